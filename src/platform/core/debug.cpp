@@ -1,0 +1,54 @@
+#include "platform/core/debug.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace engine::Debug {
+namespace {
+// The log may be written from any thread (the ad network's callbacks log too).
+struct LogState {
+  std::mutex mutex;
+  Sink sink;
+};
+
+LogState& state() {
+  static LogState instance;
+  return instance;
+}
+
+const char* prefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
+    case LogLevel::Info:
+      break;
+  }
+  return "";
+}
+}  // namespace
+
+void write(LogLevel level, std::string_view message) {
+  LogState& log = state();
+  std::lock_guard lock(log.mutex);
+  std::string line(message);
+  if (log.sink) {
+    log.sink(level, line);
+  } else {
+    std::fprintf(stderr, "%s%s\n", prefix(level), line.c_str());
+  }
+}
+
+void log(std::string_view message) { write(LogLevel::Info, message); }
+void logWarning(std::string_view message) { write(LogLevel::Warning, message); }
+void logError(std::string_view message) { write(LogLevel::Error, message); }
+
+Sink setSink(Sink sink) {
+  LogState& log = state();
+  std::lock_guard lock(log.mutex);
+  std::swap(log.sink, sink);
+  return sink;
+}
+
+}  // namespace engine::Debug

@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Scene;
+
+// Scene loading by name or build index. A load completes at the end of the frame; an
+// asynchronous one at the end of the next frame.
+class SceneManager {
+ public:
+  static void registerScene(std::string name, int buildIndex, std::function<void(Scene&)> build);
+  static void loadScene(std::string_view name);
+  static void loadScene(int buildIndex);
+  static void loadSceneAsync(std::string_view name);
+  static Scene& activeScene();
+  static bool isLoading();
+};
+
+}  // namespace engine
