@@ -1,0 +1,69 @@
+#include "platform/testkit/world.h"
+
+#include <random>
+#include <stdexcept>
+
+namespace engine::testkit {
+namespace {
+std::filesystem::path makeTempDir() {
+  std::random_device entropy;
+  auto base = std::filesystem::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    auto dir = base / ("mudwhisker-test-" + std::to_string(entropy()));
+    if (std::filesystem::create_directory(dir)) return dir;
+  }
+  throw std::runtime_error("World: cannot make a temporary data directory");
+}
+}  // namespace
+
+World::World(std::uint64_t seed) : dataDir_(makeTempDir()) {
+  previousSink_ = Debug::setSink([this](LogLevel level, const std::string& text) {
+    lines_.push_back(text);
+    entries_.push_back({level, text});
+  });
+  MainThreadQueue::clear();
+  Random::seed(seed);
+  engine_ = std::make_unique<Engine>("test");
+}
+
+World::~World() {
+  engine_.reset();
+  MainThreadQueue::clear();
+  Debug::setSink(std::move(previousSink_));
+  std::error_code ignored;
+  std::filesystem::remove_all(dataDir_, ignored);
+}
+
+void World::step(double realSeconds) { engine_->step(realSeconds); }
+
+void World::runFor(double realSeconds, double frameSeconds) {
+  for (double elapsed = 0; elapsed + frameSeconds * 0.5 < realSeconds; elapsed += frameSeconds) {
+    step(frameSeconds);
+  }
+}
+
+bool World::runUntil(std::function<bool()> done, double timeoutSeconds, double frameSeconds) {
+  for (double elapsed = 0; elapsed < timeoutSeconds; elapsed += frameSeconds) {
+    if (done()) return true;
+    step(frameSeconds);
+  }
+  return done();
+}
+
+Scene& World::scene() { return engine_->activeScene(); }
+
+GameObject* World::find(std::string_view path) { return engine_->findObject(path); }
+
+void World::click(std::string_view path) {
+  (void)path;
+  throw std::logic_error("World::click needs the UI layer");
+}
+
+bool World::logContains(std::string_view text) const {
+  for (const auto& line : lines_) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace engine::testkit
