@@ -41,6 +41,7 @@ void Engine::step(double realSeconds) {
   c.deltaTime = c.unscaledDeltaTime * c.timeScale;
   c.time += c.deltaTime;
   ++c.frameCount;
+  inFrame_ = true;
 
   runFixedSteps();
 
@@ -64,6 +65,7 @@ void Engine::step(double realSeconds) {
   processDestroys();
   for (auto& [type, system] : systems_) system->endFrame();
   if (pendingLoad_ && c.frameCount >= pendingLoad_->completeFrame) completeSceneLoad();
+  inFrame_ = false;
 }
 
 void Engine::runFixedSteps() {
@@ -332,7 +334,7 @@ void Engine::requestSceneLoad(std::string_view name, bool async) {
     return;
   }
   // Outside a frame, "this frame" is the next one to run.
-  int frame = clock_.frameCount + (async ? 1 : 0);
+  int frame = clock_.frameCount + (inFrame_ ? 0 : 1) + (async ? 1 : 0);
   pendingLoad_ = LoadRequest{std::string(name), frame};
 }
 

@@ -152,6 +152,7 @@ class Engine {
   std::vector<ObjectHandle> destroyQueue_;
   std::vector<ObjectHandle> destroyBatch_;
   int buildDepth_ = 0;
+  bool inFrame_ = false;
 
   struct SceneEntry {
     int buildIndex;
