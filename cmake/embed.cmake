@@ -1,10 +1,11 @@
-# Writes OUTPUT, a C++ source holding the text of every file in INPUTS (";"-separated),
+# Writes OUTPUT, a C++ source holding the text of every file in INPUTS ("|"-separated),
 # so the game runs with its default content without a data folder beside it.
 set(code "// Generated from data/ by cmake/embed.cmake; do not edit.\n")
 string(APPEND code "#include \"platform/device/embedded_files.h\"\n\n")
 string(APPEND code "namespace engine {\nconst std::vector<EmbeddedFile>& embeddedFiles() {\n")
 string(APPEND code "  static const std::vector<EmbeddedFile> files = {\n")
-foreach(input ${INPUTS})
+string(REPLACE "|" ";" inputs "${INPUTS}")
+foreach(input ${inputs})
   file(READ ${input} content)
   get_filename_component(name ${input} NAME)
   string(APPEND code "      {\"${name}\", R\"MWDATA(${content})MWDATA\"},\n")
