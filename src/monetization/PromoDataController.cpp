@@ -2,8 +2,9 @@
 
 #include "monetization/PromoData.h"
 #include "platform/device/application.h"
-#include "state/RecordFile.h"
+#include "platform/device/atomic_file.h"
 #include "state/SaveCodec.h"
+#include "state/UnreadableFile.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ std::filesystem::path PromoDataController::filePath() const {
 void PromoDataController::Load() {
   std::filesystem::path path = filePath();
   try {
-    std::optional<std::vector<std::uint8_t>> bytes = RecordFile::read(path);
+    std::optional<std::vector<std::uint8_t>> bytes = engine::readFileBytes(path);
     if (!bytes) {
       LoadSaveDeafultData();
       return;
@@ -29,7 +30,7 @@ void PromoDataController::Load() {
     playerData = decodePromo(*bytes);
   } catch (const std::exception&) {
     // Clicks the game cannot read are kept aside; the defaults start afresh.
-    RecordFile::keepUnreadable(path);
+    keepUnreadable(path);
     LoadSaveDeafultData();
   }
 }
@@ -45,6 +46,8 @@ void PromoDataController::LoadSaveDeafultData() {
   Save();
 }
 
-void PromoDataController::Save() { RecordFile::write(filePath(), encodePromo(playerData)); }
+void PromoDataController::Save() {
+  engine::writeFileAtomically(filePath(), encodePromo(playerData));
+}
 
 }  // namespace game

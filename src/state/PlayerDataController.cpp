@@ -1,9 +1,10 @@
 #include "state/PlayerDataController.h"
 
 #include "platform/device/application.h"
+#include "platform/device/atomic_file.h"
 #include "state/PlayerData.h"
-#include "state/RecordFile.h"
 #include "state/SaveCodec.h"
+#include "state/UnreadableFile.h"
 
 namespace game {
 namespace {
@@ -34,7 +35,7 @@ std::filesystem::path PlayerDataController::filePath() const {
 void PlayerDataController::Load() {
   std::filesystem::path path = filePath();
   try {
-    std::optional<std::vector<std::uint8_t>> bytes = RecordFile::read(path);
+    std::optional<std::vector<std::uint8_t>> bytes = engine::readFileBytes(path);
     if (!bytes) {
       LoadSaveDeafultData();
       return;
@@ -42,7 +43,7 @@ void PlayerDataController::Load() {
     playerData = decodeSave(*bytes);
   } catch (const std::exception&) {
     // Progress the game cannot read is kept beside the new file, never thrown away.
-    RecordFile::keepUnreadable(path);
+    keepUnreadable(path);
     LoadSaveDeafultData();
     return;
   }
@@ -74,6 +75,8 @@ void PlayerDataController::HandleIncreamentData() {
   }
 }
 
-void PlayerDataController::Save() { RecordFile::write(filePath(), encodeSave(playerData)); }
+void PlayerDataController::Save() {
+  engine::writeFileAtomically(filePath(), encodeSave(playerData));
+}
 
 }  // namespace game
