@@ -1,0 +1,55 @@
+// The headless runner end to end: a first run leaves a real save the game reads back.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <sys/wait.h>
+
+#include "platform/device/atomic_file.h"
+#include "state/SaveCodec.h"
+
+namespace {
+
+struct SimRun {
+  int status;
+  std::string output;
+};
+
+SimRun runSim(const std::string& arguments) {
+  std::string command = std::string(MW_SIM_PATH) + " " + arguments + " 2>&1";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string output;
+  std::array<char, 256> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
+  int status = pclose(pipe.release());
+  return {WEXITSTATUS(status), output};
+}
+
+TEST(SimTest, FirstRunLeavesASaveAndSaysWhere) {
+  auto dir = std::filesystem::temp_directory_path() / "mw-sim-e2e";
+  std::filesystem::remove_all(dir);
+  SimRun run = runSim("--data-dir " + dir.string() + " --frames 30");
+  ASSERT_EQ(run.status, 0) << run.output;
+  auto save = dir / "GameState.Gd";
+  EXPECT_NE(run.output.find(save.string()), std::string::npos) << run.output;
+  auto bytes = engine::readFileBytes(save);
+  ASSERT_TRUE(bytes.has_value());
+  game::PlayerDataSerializeable record = game::decodeSave(*bytes);
+  EXPECT_EQ(record.CarsList.size(), 5u);
+
+  SimRun again = runSim("--data-dir " + dir.string() + " --frames 1");  // reads it back
+  ASSERT_EQ(again.status, 0) << again.output;
+  EXPECT_EQ(engine::readFileBytes(save), bytes);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SimTest, BadArgumentsAreAUsageError) {
+  SimRun run = runSim("--frames -3");
+  EXPECT_NE(run.status, 0);
+}
+
+}  // namespace
