@@ -3,8 +3,8 @@
 #include "monetization/PromoData.h"
 #include "platform/device/application.h"
 #include "platform/device/atomic_file.h"
+#include "platform/device/unreadable_file.h"
 #include "state/SaveCodec.h"
-#include "state/UnreadableFile.h"
 
 namespace game {
 
@@ -28,9 +28,9 @@ void PromoDataController::Load() {
     }
     engine::Debug::log("Path " + path.string());
     playerData = decodePromo(*bytes);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // Clicks the game cannot read are kept aside; the defaults start afresh.
-    keepUnreadable(path);
+    engine::keepUnreadableFile(path, e.what());
     LoadSaveDeafultData();
   }
 }

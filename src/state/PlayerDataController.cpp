@@ -2,9 +2,9 @@
 
 #include "platform/device/application.h"
 #include "platform/device/atomic_file.h"
+#include "platform/device/unreadable_file.h"
 #include "state/PlayerData.h"
 #include "state/SaveCodec.h"
-#include "state/UnreadableFile.h"
 
 namespace game {
 namespace {
@@ -41,9 +41,9 @@ void PlayerDataController::Load() {
       return;
     }
     playerData = decodeSave(*bytes);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // Progress the game cannot read is kept beside the new file, never thrown away.
-    keepUnreadable(path);
+    engine::keepUnreadableFile(path, e.what());
     LoadSaveDeafultData();
     return;
   }

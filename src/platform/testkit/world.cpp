@@ -3,6 +3,10 @@
 #include <random>
 #include <stdexcept>
 
+#include "platform/device/application.h"
+#include "platform/ui/button.h"
+#include "platform/ui/toggle.h"
+
 namespace engine::testkit {
 namespace {
 std::filesystem::path makeTempDir() {
@@ -24,6 +28,7 @@ World::World(std::uint64_t seed) : dataDir_(makeTempDir()) {
   MainThreadQueue::clear();
   Random::seed(seed);
   engine_ = std::make_unique<Engine>("test");
+  Application::setDataPath(dataDir_);
 }
 
 World::~World() {
@@ -55,8 +60,13 @@ Scene& World::scene() { return engine_->activeScene(); }
 GameObject* World::find(std::string_view path) { return engine_->findObject(path); }
 
 void World::click(std::string_view path) {
-  (void)path;
-  throw std::logic_error("World::click needs the UI layer");
+  GameObject* object = find(path);
+  if (!object) {
+    throw std::invalid_argument("World::click: no object at '" + std::string(path) + "'");
+  }
+  if (auto* button = object->getComponent<Button>()) return button->click();
+  if (auto* toggle = object->getComponent<Toggle>()) return toggle->click();
+  throw std::invalid_argument("World::click: no Button or Toggle on '" + std::string(path) + "'");
 }
 
 bool World::logContains(std::string_view text) const {

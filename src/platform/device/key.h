@@ -1,0 +1,21 @@
+#pragma once
+#include <cstddef>
+
+namespace engine {
+
+// Keys of a hardware keyboard. The back key of a phone arrives as Escape.
+// clang-format off
+enum class Key {
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+  Escape, Space, Return, Backspace, Tab,
+  LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+  UpArrow, DownArrow, LeftArrow, RightArrow,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Count
+};
+// clang-format on
+
+inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
+
+}  // namespace engine
