@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ads/analytics.h"
 #include "platform/core/engine.h"
 
 namespace engine::testkit {
@@ -37,6 +38,8 @@ class World {
   const std::vector<std::string>& logLines() const { return lines_; }
   const std::vector<LogEntry>& logEntries() const { return entries_; }
   bool logContains(std::string_view text) const;
+  // Every event sent to the analytics service, in order.
+  const std::vector<AnalyticsEvent>& analyticsEvents() const { return Analytics::events(); }
   std::filesystem::path dataDir() const { return dataDir_; }
 
  private:
