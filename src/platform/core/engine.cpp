@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/core/type_name.h"
+#include "platform/core/callback_guard.h"
 
 namespace engine {
 
@@ -49,7 +49,7 @@ void Engine::step(double realSeconds) {
 
   flushStarts();
   updates_.forEach([this](Behaviour& b) {
-    if (b.live_ && b.started_) guarded(b, "update", [&] { b.update(); });
+    if (b.live_ && b.started_) runGuarded(b, "update", [&] { b.update(); });
   });
 
   MainThreadQueue::drain();
@@ -57,7 +57,7 @@ void Engine::step(double realSeconds) {
   invokes_.runDue();
 
   lateUpdates_.forEach([this](Behaviour& b) {
-    if (b.live_ && b.started_) guarded(b, "lateUpdate", [&] { b.lateUpdate(); });
+    if (b.live_ && b.started_) runGuarded(b, "lateUpdate", [&] { b.lateUpdate(); });
   });
   if (renderHook_) renderHook_();
   routines_.resume(RoutineScheduler::Pass::EndOfFrame);
@@ -80,7 +80,7 @@ void Engine::runFixedSteps() {
     flushStarts();
     c.inFixedStep = true;
     fixedUpdates_.forEach([this](Behaviour& b) {
-      if (b.live_ && b.started_) guarded(b, "fixedUpdate", [&] { b.fixedUpdate(); });
+      if (b.live_ && b.started_) runGuarded(b, "fixedUpdate", [&] { b.fixedUpdate(); });
     });
     for (auto& [type, system] : systems_) system->fixedStep(c.fixedDeltaTime);
     for (auto& [type, system] : systems_) system->afterFixedStep();
@@ -89,24 +89,6 @@ void Engine::runFixedSteps() {
   }
   // A frame that needs more than the cap drops the rest instead of spiralling.
   if (steps == Clock::kMaxFixedStepsPerFrame) c.accumulator = std::min(c.accumulator, 0.0);
-}
-
-// ------------------------------------------------------------------------ callbacks
-
-template <class Fn>
-void Engine::guarded(Component& component, const char* callback, Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    reportCallbackError(component, callback, e.what());
-  } catch (...) {
-    reportCallbackError(component, callback, "unknown exception");
-  }
-}
-
-void Engine::reportCallbackError(Component& component, const char* callback, const char* what) {
-  Debug::logError("Exception in " + typeNameOf(component) + "." + callback + " on '" +
-                  component.gameObject().path() + "': " + what);
 }
 
 // ------------------------------------------------------------------------ lifecycle
@@ -139,7 +121,7 @@ void Engine::activate(Component& c) {
       if (b->callbacks_ & kFixedUpdateBit) fixedUpdates_.add(b);
       if (b->callbacks_ & kLateUpdateBit) lateUpdates_.add(b);
     }
-    guarded(c, "awake", [&] { c.awake(); });
+    runGuarded(c, "awake", [&] { c.awake(); });
   }
   makeLive(c);
 }
@@ -148,14 +130,14 @@ void Engine::makeLive(Component& c) {
   if (c.live_ || !c.enabled_ || !c.awoken_ || c.tornDown_) return;
   if (!c.gameObject().activeInHierarchy()) return;
   c.live_ = true;
-  guarded(c, "onEnable", [&] { c.onEnable(); });
+  runGuarded(c, "onEnable", [&] { c.onEnable(); });
   if (!c.started_ && dynamic_cast<Behaviour*>(&c)) pendingStarts_.push_back(c.handle());
 }
 
 void Engine::deactivate(Component& c) {
   if (c.live_) {
     c.live_ = false;
-    guarded(c, "onDisable", [&] { c.onDisable(); });
+    runGuarded(c, "onDisable", [&] { c.onDisable(); });
   }
   if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.stopAll(*b);
 }
@@ -165,7 +147,7 @@ void Engine::enabledChanged(Component& c) {
     makeLive(c);
   } else if (c.live_) {
     c.live_ = false;
-    guarded(c, "onDisable", [&] { c.onDisable(); });
+    runGuarded(c, "onDisable", [&] { c.onDisable(); });
   }
 }
 
@@ -210,7 +192,7 @@ void Engine::flushStarts() {
       auto* b = static_cast<Behaviour*>(static_cast<Component*>(handles_.find(handle)));
       if (!b || b->started_ || !b->live_) continue;
       b->started_ = true;
-      guarded(*b, "start", [&] { b->start(); });
+      runGuarded(*b, "start", [&] { b->start(); });
     }
   }
 }
@@ -244,7 +226,7 @@ void Engine::teardown(Component& c) {
     fixedUpdates_.remove(b);
     lateUpdates_.remove(b);
   }
-  if (c.awoken_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
+  if (c.awoken_) runGuarded(c, "onDestroy", [&] { c.onDestroy(); });
 }
 
 void Engine::teardown(GameObject& object) {

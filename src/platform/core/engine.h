@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/callback_guard.h"
 #include "platform/core/component.h"
 #include "platform/core/debug.h"
 #include "platform/core/dispatch_list.h"
@@ -110,10 +111,6 @@ class Engine {
  private:
   friend class GameObject;
   friend class Component;
-
-  template <class Fn>
-  void guarded(Component& component, const char* callback, Fn&& fn);
-  void reportCallbackError(Component& component, const char* callback, const char* what);
 
   void componentAttached(Component& component);
   void activate(Component& component);

@@ -1,14 +1,12 @@
 #include "platform/core/invoke_queue.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "platform/core/behaviour.h"
-#include "platform/core/debug.h"
+#include "platform/core/callback_guard.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/core/time.h"
-#include "platform/core/type_name.h"
 
 namespace engine {
 
@@ -67,12 +65,7 @@ void InvokeQueue::runDue() {
     std::function<void()> fn = std::move(call.fn);
     Behaviour* target = call.target;
     std::string method = call.method;
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      Debug::logError("Exception in " + typeNameOf(*target) + "." + method + " on '" +
-                      target->gameObject().path() + "': " + e.what());
-    }
+    runGuarded(*target, method.c_str(), fn);
   }
   running_ = false;
   compact();
