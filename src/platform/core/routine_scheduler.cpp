@@ -1,10 +1,10 @@
 #include "platform/core/routine_scheduler.h"
 
 #include "platform/core/behaviour.h"
+#include "platform/core/callback_guard.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
-#include "platform/core/type_name.h"
 
 namespace engine {
 
@@ -114,8 +114,7 @@ void RoutineScheduler::reportError(RoutineEntry& entry, std::exception_ptr error
     what = e.what();
   } catch (...) {
   }
-  Debug::logError("Exception in " + typeNameOf(*entry.owner) + " routine on '" +
-                  entry.owner->gameObject().path() + "': " + what);
+  logCallbackError(*entry.owner, "routine", what.c_str());
 }
 
 void RoutineScheduler::destroyFrames(RoutineEntry& entry) {
