@@ -33,6 +33,12 @@ Engine& Engine::require() {
 
 // ---------------------------------------------------------------------------- frame
 
+template <class Fn>
+void Engine::forEachSystem(Fn&& fn) {
+  // By index: a callback inside a hook may make the first subsystem of its kind.
+  for (std::size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i].second);
+}
+
 void Engine::step(double realSeconds) {
   Clock& c = clock_;
   if (realSeconds < 0) realSeconds = 0;
@@ -45,7 +51,7 @@ void Engine::step(double realSeconds) {
 
   runFixedSteps();
 
-  for (auto& [type, system] : systems_) system->beginFrame();
+  forEachSystem([&](Subsystem& system) { system.beginFrame(); });
 
   flushStarts();
   updates_.forEach([this](Behaviour& b) {
@@ -63,7 +69,7 @@ void Engine::step(double realSeconds) {
   routines_.resume(RoutineScheduler::Pass::EndOfFrame);
 
   processDestroys();
-  for (auto& [type, system] : systems_) system->endFrame();
+  forEachSystem([&](Subsystem& system) { system.endFrame(); });
   if (pendingLoad_ && c.frameCount >= pendingLoad_->completeFrame) completeSceneLoad();
   inFrame_ = false;
 }
@@ -82,8 +88,8 @@ void Engine::runFixedSteps() {
     fixedUpdates_.forEach([this](Behaviour& b) {
       if (b.live_ && b.started_) runGuarded(b, "fixedUpdate", [&] { b.fixedUpdate(); });
     });
-    for (auto& [type, system] : systems_) system->fixedStep(c.fixedDeltaTime);
-    for (auto& [type, system] : systems_) system->afterFixedStep();
+    forEachSystem([&](Subsystem& system) { system.fixedStep(c.fixedDeltaTime); });
+    forEachSystem([&](Subsystem& system) { system.afterFixedStep(); });
     routines_.resume(RoutineScheduler::Pass::FixedStep);
     c.inFixedStep = false;
   }

@@ -112,6 +112,8 @@ class Engine {
   friend class GameObject;
   friend class Component;
 
+  template <class Fn>
+  void forEachSystem(Fn&& fn);
   void componentAttached(Component& component);
   void activate(Component& component);
   void deactivate(Component& component);
