@@ -11,10 +11,10 @@ namespace {
 // Limits of the garage's statistic bars.
 constexpr float kMaxSpeed = 220, kMaxAcceleration = 50, kMaxControl = 100, kMaxN2O = 100;
 
-CatalogueVehicle readVehicle(const JsonFields& f, int number) {
+PlayerCar readVehicle(const JsonFields& f, int number) {
   f.onlyKeys({"ID", "UnlockPrice", "UpgradePrice", "UpgradeLevel", "Speed", "Acceleration",
               "Control", "N2O", "isLocked", "isFullyUpgraded"});
-  CatalogueVehicle v;
+  PlayerCar v;
   v.ID = f.integer("ID", number, number);  // vehicle n is entry n - 1
   v.UnlockPrice = f.integer("UnlockPrice", 0);
   v.UpgradePrice = f.integer("UpgradePrice", 0);
@@ -28,9 +28,9 @@ CatalogueVehicle readVehicle(const JsonFields& f, int number) {
   return v;
 }
 
-CatalogueEnvironment readEnvironment(const JsonFields& f, int number) {
+PlayerEnvironment readEnvironment(const JsonFields& f, int number) {
   f.onlyKeys({"ID", "UnlockPrice", "isLocked"});
-  CatalogueEnvironment e;
+  PlayerEnvironment e;
   e.ID = f.integer("ID", number, number);
   e.UnlockPrice = f.integer("UnlockPrice", 0);
   e.isLocked = f.boolean("isLocked");
@@ -81,27 +81,17 @@ engine::Prefab Catalogue::playerDataPrefab() const {
     defaults.PlayerGold = catalogue.startingCoins;
     defaults.PlayerCash = catalogue.startingCash;
     engine::Scene& scene = root.scene();
-    for (const CatalogueVehicle& v : catalogue.vehicles) {
-      auto& car = scene.createObject("Car" + std::to_string(v.ID), &root.transform())
+    for (const PlayerCar& vehicle : catalogue.vehicles) {
+      auto& car = scene.createObject("Car" + std::to_string(vehicle.ID), &root.transform())
                       .addComponent<DataContainerCar>();
-      car.ID = v.ID;
-      car.UnlockPrice = v.UnlockPrice;
-      car.UpgradePrice = v.UpgradePrice;
-      car.UpgradeLevel = v.UpgradeLevel;
-      car.Speed = v.Speed;
-      car.Acceleration = v.Acceleration;
-      car.Control = v.Control;
-      car.N2O = v.N2O;
-      car.isLocked = v.isLocked;
-      car.isFullyUpgraded = v.isFullyUpgraded;
+      static_cast<PlayerCar&>(car) = vehicle;
       defaults.CarsList.emplace_back(&car);
     }
-    for (const CatalogueEnvironment& e : catalogue.environments) {
-      auto& env = scene.createObject("Environment" + std::to_string(e.ID), &root.transform())
-                      .addComponent<PlayerEnvironmentDefaultData>();
-      env.ID = e.ID;
-      env.UnlockPrice = e.UnlockPrice;
-      env.isLocked = e.isLocked;
+    for (const PlayerEnvironment& environment : catalogue.environments) {
+      auto& env =
+          scene.createObject("Environment" + std::to_string(environment.ID), &root.transform())
+              .addComponent<PlayerEnvironmentDefaultData>();
+      static_cast<PlayerEnvironment&>(env) = environment;
       defaults.envioronmentList.emplace_back(&env);
     }
   });

@@ -6,33 +6,16 @@
 #include <vector>
 
 #include "platform/core/prefab.h"
+#include "state/PlayerCar.h"
+#include "state/PlayerEnvironment.h"
 
 namespace game::content {
-
-struct CatalogueVehicle {
-  int ID = 0;
-  int UnlockPrice = 0;
-  int UpgradePrice = 0;
-  int UpgradeLevel = 0;
-  float Speed = 0;
-  float Acceleration = 0;
-  float Control = 0;
-  float N2O = 0;
-  bool isLocked = false;
-  bool isFullyUpgraded = false;
-};
-
-struct CatalogueEnvironment {
-  int ID = 0;
-  int UnlockPrice = 0;
-  bool isLocked = false;
-};
 
 struct Catalogue {
   int startingCoins = 0;
   int startingCash = 0;
-  std::vector<CatalogueVehicle> vehicles;
-  std::vector<CatalogueEnvironment> environments;
+  std::vector<PlayerCar> vehicles;
+  std::vector<PlayerEnvironment> environments;
 
   // The garage shows a ring of five; there are three environment scenes.
   static constexpr std::size_t kMinVehicles = 5;

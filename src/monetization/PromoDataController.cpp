@@ -3,7 +3,7 @@
 #include "monetization/PromoData.h"
 #include "platform/device/application.h"
 #include "platform/device/atomic_file.h"
-#include "platform/device/unreadable_file.h"
+#include "state/RecordFileLoad.h"
 #include "state/SaveCodec.h"
 
 namespace game {
@@ -20,17 +20,9 @@ std::filesystem::path PromoDataController::filePath() const {
 
 void PromoDataController::Load() {
   std::filesystem::path path = filePath();
-  try {
-    std::optional<std::vector<std::uint8_t>> bytes = engine::readFileBytes(path);
-    if (!bytes) {
-      LoadSaveDeafultData();
-      return;
-    }
+  if (loadRecordFile(path, playerData, decodePromo) == RecordLoad::Loaded) {
     engine::Debug::log("Path " + path.string());
-    playerData = decodePromo(*bytes);
-  } catch (const std::exception& e) {
-    // Clicks the game cannot read are kept aside; the defaults start afresh.
-    engine::keepUnreadableFile(path, e.what());
+  } else {
     LoadSaveDeafultData();
   }
 }

@@ -2,17 +2,12 @@
 
 #include "platform/device/application.h"
 #include "platform/device/atomic_file.h"
-#include "platform/device/unreadable_file.h"
 #include "state/PlayerData.h"
+#include "state/RecordFileLoad.h"
 #include "state/SaveCodec.h"
 
 namespace game {
 namespace {
-
-PlayerCar carFrom(const DataContainerCar& d) {
-  return {d.ID,           d.UnlockPrice, d.UpgradePrice, d.UpgradeLevel, d.Speed,
-          d.Acceleration, d.Control,     d.N2O,          d.isLocked,     d.isFullyUpgraded};
-}
 
 PlayerData& defaultsOf(const engine::Ref<engine::GameObject>& object) {
   PlayerData* defaults = object->getComponent<PlayerData>();
@@ -33,17 +28,7 @@ std::filesystem::path PlayerDataController::filePath() const {
 }
 
 void PlayerDataController::Load() {
-  std::filesystem::path path = filePath();
-  try {
-    std::optional<std::vector<std::uint8_t>> bytes = engine::readFileBytes(path);
-    if (!bytes) {
-      LoadSaveDeafultData();
-      return;
-    }
-    playerData = decodeSave(*bytes);
-  } catch (const std::exception& e) {
-    // Progress the game cannot read is kept beside the new file, never thrown away.
-    engine::keepUnreadableFile(path, e.what());
+  if (loadRecordFile(filePath(), playerData, decodeSave) != RecordLoad::Loaded) {
     LoadSaveDeafultData();
     return;
   }
@@ -59,7 +44,7 @@ void PlayerDataController::LoadSaveDeafultData() {
   PlayerDataSerializeable record;
   record.PlayerCash = defaults.PlayerCash;
   record.PlayerGold = defaults.PlayerGold;
-  for (const auto& car : defaults.CarsList) record.CarsList.add(carFrom(*car));
+  for (const auto& car : defaults.CarsList) record.CarsList.add(*car);
   for (const auto& environment : defaults.envioronmentList) {
     record.envioronmentList.add({environment->ID, environment->UnlockPrice, environment->isLocked});
   }
@@ -71,7 +56,7 @@ void PlayerDataController::HandleIncreamentData() {
   // Vehicles added to the end of the catalogue join an older save; nothing else moves.
   PlayerData& defaults = defaultsOf(defaultPlayerDataObject);
   for (std::size_t i = playerData.CarsList.size(); i < defaults.CarsList.size(); ++i) {
-    playerData.CarsList.add(carFrom(*defaults.CarsList[i]));
+    playerData.CarsList.add(*defaults.CarsList[i]);
   }
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 #include "platform/core/engine.h"
+#include "state/PlayerEnvironment.h"
 
 namespace game {
 
-// One environment of the default catalogue, as set in the scene.
-class PlayerEnvironmentDefaultData : public engine::Behaviour {
- public:
-  int ID = 0;
-  int UnlockPrice = 0;
-  bool isLocked = false;
-};
+// One environment of the default catalogue, as set in the scene: the members of a saved
+// environment, on a scene object.
+class PlayerEnvironmentDefaultData : public engine::Behaviour, public PlayerEnvironment {};
 
 }  // namespace game

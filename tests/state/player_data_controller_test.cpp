@@ -33,7 +33,7 @@ class ProgressFixture : public ::testing::Test {
   game::content::Catalogue catalogue(std::size_t vehicles = 5) const {
     game::content::Catalogue c = game::content::Catalogue::embedded();
     while (c.vehicles.size() < vehicles) {
-      game::content::CatalogueVehicle extra = c.vehicles.back();
+      game::PlayerCar extra = c.vehicles.back();
       extra.ID = static_cast<int>(c.vehicles.size()) + 1;
       extra.isFullyUpgraded = true;
       c.vehicles.push_back(extra);

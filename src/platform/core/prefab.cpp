@@ -12,28 +12,30 @@ void Prefab::build(GameObject& root) const {
   build_(root);
 }
 
-GameObject& instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
-                        Transform* parent) {
+namespace {
+// Builds the copy inside a build scope, so its awake and onEnable run as the scope ends;
+// place() runs first, before anything wakes.
+template <class Place>
+GameObject& build(const Prefab& prefab, Transform* parent, Place place) {
   Engine& engine = Engine::require();
   if (!prefab) throw MissingReferenceError("The prefab you want to instantiate is null.");
   Engine::BuildScope scope(engine);
   Scene& scene = parent ? parent->gameObject().scene() : engine.activeScene();
   GameObject& root = scene.createObject(prefab.name(), parent);
   prefab.build(root);
-  // The instance's place wins over whatever the recipe gave its root.
-  root.transform().setPosition(position);
-  root.transform().setRotation(rotation);
+  place(root.transform());
   return root;
+}
+}  // namespace
+
+GameObject& instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
+                        Transform* parent) {
+  // The instance's place wins over whatever the recipe gave its root.
+  return build(prefab, parent, [&](Transform& t) { t.setPositionAndRotation(position, rotation); });
 }
 
 GameObject& instantiate(const Prefab& prefab, Transform* parent) {
-  Engine& engine = Engine::require();
-  if (!prefab) throw MissingReferenceError("The prefab you want to instantiate is null.");
-  Engine::BuildScope scope(engine);
-  Scene& scene = parent ? parent->gameObject().scene() : engine.activeScene();
-  GameObject& root = scene.createObject(prefab.name(), parent);
-  prefab.build(root);
-  return root;
+  return build(prefab, parent, [](Transform&) {});
 }
 
 }  // namespace engine
