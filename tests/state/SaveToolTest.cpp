@@ -1,0 +1,106 @@
+// The save tool as a program: its exit codes and what it prints. What it computes is
+// tested through SaveCodec and SaveJson directly.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "state/FixtureFiles.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using game::testing::fixtureBytes;
+using game::testing::fixturePath;
+
+struct ToolRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class SaveTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("mw_save_tool_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  ToolRun run(const std::string& arguments) const {
+    const fs::path out = folder_ / "stdout";
+    const fs::path err = folder_ / "stderr";
+    const std::string command = std::string("'") + MW_SAVE_TOOL + "' " + arguments + " >'" +
+                                out.string() + "' 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text(out), text(err)};
+  }
+
+  static std::string text(const fs::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  static std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+  fs::path folder_;
+};
+
+TEST_F(SaveTool, DumpsWritesAndChecks) {
+  const ToolRun dump = run("dump " + quoted(fixturePath("save-default5.Gd")));
+  EXPECT_EQ(dump.status, 0);
+  EXPECT_EQ(dump.out, game::testing::fixtureJson("save-default5.json") + "\n");
+
+  const fs::path written = folder_ / "GameState.Gd";
+  const ToolRun writing =
+      run("write " + quoted(fixturePath("promo-two.json")) + " " + quoted(written));
+  EXPECT_EQ(writing.status, 0) << writing.err;
+  std::ifstream in(written, std::ios::binary);
+  EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}),
+            fixtureBytes("promo-two.Gd"));
+
+  const ToolRun check = run("check " + quoted(fixturePath("save-default5.Gd")));
+  EXPECT_EQ(check.status, 0);
+  EXPECT_NE(check.out.find("save record, 5 vehicles, 3 environments"), std::string::npos);
+}
+
+TEST_F(SaveTool, BadInputExitsWithOneAndOneLine) {
+  const fs::path cut = folder_ / "cut.Gd";
+  const auto bytes = fixtureBytes("promo-two.Gd");
+  std::ofstream(cut, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 100);
+  const fs::path badJson = folder_ / "bad.json";
+  std::ofstream(badJson) << R"({"class":"PromoDataSrialized","value":{"PromoListList":5}})";
+  const fs::path target = folder_ / "never.Gd";
+
+  for (const std::string& arguments :
+       {"check " + quoted(cut), "dump " + quoted(folder_ / "missing.Gd"),
+        "write " + quoted(badJson) + " " + quoted(target)}) {
+    const ToolRun result = run(arguments);
+    EXPECT_EQ(result.status, 1) << arguments;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_TRUE(result.out.empty()) << arguments;
+  }
+  EXPECT_NE(run("check " + quoted(cut)).err.find("cut.Gd: offset "), std::string::npos);
+  EXPECT_NE(run("write " + quoted(badJson) + " " + quoted(target)).err.find("/value/PromoListList"),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(target));
+}
+
+TEST_F(SaveTool, WrongUsageExitsWithTwo) {
+  EXPECT_EQ(run("").status, 2);
+  EXPECT_EQ(run("frobnicate x").status, 2);
+  EXPECT_EQ(run("write only-one-argument").status, 2);
+  EXPECT_EQ(run("--help").status, 0);
+}
+
+}  // namespace
+}  // namespace game
