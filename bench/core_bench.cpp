@@ -47,9 +47,9 @@ void frame(benchmark::State& state) {
   for (auto _ : state) engine.step(1.0 / 60);
   state.counters["allocs/frame"] =
       static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
-  state.counters["ns/update"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * behaviours,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns/update"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * behaviours,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(frame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
