@@ -13,6 +13,9 @@ if(MW_TSAN)
   target_compile_options(mw_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(mw_options INTERFACE -fsanitize=thread)
 endif()
+if(MW_FUZZ)  # the libraries carry the coverage the fuzzer steers by
+  target_compile_options(mw_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 target_include_directories(mw_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 # mw_add_library(name folder [DEPS ...]): one static library from every source in a src/ folder.

@@ -54,7 +54,7 @@ void Engine::step(double realSeconds) {
   forEachSystem([&](Subsystem& system) { system.beginFrame(); });
 
   flushStarts();
-  updates_.forEach([this](Behaviour& b) {
+  updates_.forEach([](Behaviour& b) {
     if (b.live_ && b.started_) runGuarded(b, "update", [&] { b.update(); });
   });
 
@@ -62,7 +62,7 @@ void Engine::step(double realSeconds) {
   routines_.resume(RoutineScheduler::Pass::Frame);
   invokes_.runDue();
 
-  lateUpdates_.forEach([this](Behaviour& b) {
+  lateUpdates_.forEach([](Behaviour& b) {
     if (b.live_ && b.started_) runGuarded(b, "lateUpdate", [&] { b.lateUpdate(); });
   });
   if (renderHook_) renderHook_();
@@ -85,7 +85,7 @@ void Engine::runFixedSteps() {
     c.fixedTime += c.fixedDeltaTime;
     flushStarts();
     c.inFixedStep = true;
-    fixedUpdates_.forEach([this](Behaviour& b) {
+    fixedUpdates_.forEach([](Behaviour& b) {
       if (b.live_ && b.started_) runGuarded(b, "fixedUpdate", [&] { b.fixedUpdate(); });
     });
     forEachSystem([&](Subsystem& system) { system.fixedStep(c.fixedDeltaTime); });
