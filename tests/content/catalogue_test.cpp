@@ -38,6 +38,7 @@ struct BadCase {
   std::function<void(nlohmann::json&)> spoil;
   const char* field;
 };
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class BadCatalogue : public ::testing::TestWithParam<BadCase> {};
 

@@ -41,6 +41,7 @@ struct FloatCase {
   float value;
   const char* text;
 };
+void PrintTo(const FloatCase& c, std::ostream* os) { *os << c.text; }
 
 class SaveJsonFloats : public ::testing::TestWithParam<FloatCase> {};
 

@@ -20,6 +20,7 @@ struct LifecycleCase {
   std::function<void(World&, Journal&)> act;
   Lines expected;
 };
+void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
 
 class Lifecycle : public ::testing::TestWithParam<LifecycleCase> {};
 

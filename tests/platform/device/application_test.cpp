@@ -32,6 +32,9 @@ struct DataPathCase {
   const char* home;
   const char* expected;
 };
+void PrintTo(const DataPathCase& c, std::ostream* os) {
+  *os << (c.expected ? c.expected : "(none)");
+}
 
 class DefaultDataPath : public ::testing::TestWithParam<DataPathCase> {};
 

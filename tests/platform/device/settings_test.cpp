@@ -47,6 +47,7 @@ struct BadOverride {
   const char* text;
   const char* field;
 };
+void PrintTo(const BadOverride& c, std::ostream* os) { *os << c.name; }
 
 class RefusedOverride : public ::testing::TestWithParam<BadOverride> {};
 

@@ -47,6 +47,7 @@ struct RayCase {
   const char* expected;  // name of the hit object, or "" for no hit
   float distance;
 };
+void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 
 class Rays : public ::testing::TestWithParam<RayCase> {};
 

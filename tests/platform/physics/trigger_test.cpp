@@ -52,6 +52,7 @@ struct TriggerCase {
   Lines gate;  // folded
   Lines ball;
 };
+void PrintTo(const TriggerCase& c, std::ostream* os) { *os << c.name; }
 
 class Triggers : public ::testing::TestWithParam<TriggerCase> {};
 

@@ -44,6 +44,7 @@ struct ClickCase {
   std::function<void(Menu&)> arrange;
   int expectedClicks;
 };
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 
 class ButtonClick : public ::testing::TestWithParam<ClickCase> {};
 
@@ -155,6 +156,7 @@ struct ClampCase {
   std::function<float(GameObject&)> setAndRead;
   float expected;
 };
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
 
 class Clamping : public ::testing::TestWithParam<ClampCase> {};
 

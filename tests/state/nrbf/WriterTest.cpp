@@ -77,6 +77,7 @@ struct NullRun {
   std::size_t count;
   Bytes encoded;
 };
+void PrintTo(const NullRun& run, std::ostream* os) { *os << run.count << " nulls"; }
 
 class NrbfWriterNullRuns : public ::testing::TestWithParam<NullRun> {};
 

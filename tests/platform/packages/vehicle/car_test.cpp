@@ -82,6 +82,7 @@ struct SteerCase {
   float steer;
   float side;  // where the car ends up along X
 };
+void PrintTo(const SteerCase& c, std::ostream* os) { *os << c.name; }
 
 class Steering : public ::testing::TestWithParam<SteerCase> {};
 

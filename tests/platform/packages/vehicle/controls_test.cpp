@@ -92,6 +92,7 @@ struct SteerModeCase {
   std::function<void(Cockpit&)> set;
   float steer;
 };
+void PrintTo(const SteerModeCase& c, std::ostream* os) { *os << c.name; }
 
 class SteerModes : public ::testing::TestWithParam<SteerModeCase> {};
 

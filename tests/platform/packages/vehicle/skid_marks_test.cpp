@@ -86,6 +86,7 @@ struct StartCase {
   int previous;  // as passed for the second mark
   glm::vec3 at;
 };
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 class NewStrip : public ::testing::TestWithParam<StartCase> {};
 
