@@ -1,7 +1,9 @@
 #include "state/SaveCodec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <memory_resource>
 #include <optional>
@@ -9,6 +11,7 @@
 #include <utility>
 
 #include "state/ClassLayout.h"
+#include "state/nrbf/Cursor.h"
 #include "state/nrbf/DecodeError.h"
 #include "state/nrbf/KnownRecord.h"
 #include "state/nrbf/Reader.h"
@@ -136,15 +139,257 @@ Value addList(Document& doc, const nrbf::DotNetList<T>& list,
       doc.newClass(listInfo, {itemsRef, static_cast<std::int32_t>(list.size()), list.version()}));
 }
 
-ClassObject carObject(const Document& doc, const nrbf::ClassInfo* info, const PlayerCar& car) {
-  return doc.newClass(info,
-                      {car.ID, car.UnlockPrice, car.UpgradePrice, car.UpgradeLevel, car.Speed,
-                       car.Acceleration, car.Control, car.N2O, car.isLocked, car.isFullyUpgraded});
+// Our records' members in record order, each as its C++ value: the one listing that
+// both the graph and the direct writer follow.
+template <class F>
+void forEachMember(const PlayerCar& c, F&& f) {
+  f(c.ID), f(c.UnlockPrice), f(c.UpgradePrice), f(c.UpgradeLevel), f(c.Speed);
+  f(c.Acceleration), f(c.Control), f(c.N2O), f(c.isLocked), f(c.isFullyUpgraded);
 }
 
-ClassObject environmentObject(const Document& doc, const nrbf::ClassInfo* info,
-                              const PlayerEnvironment& environment) {
-  return doc.newClass(info, {environment.ID, environment.UnlockPrice, environment.isLocked});
+template <class F>
+void forEachMember(const PlayerEnvironment& e, F&& f) {
+  f(e.ID), f(e.UnlockPrice), f(e.isLocked);
+}
+
+template <class F>
+void forEachMember(const PromoDataSerializeableScript& e, F&& f) {
+  f(e.Id), f(e.gameLink), f(e.isPromoClicked);
+}
+
+template <class F>
+void forEachMember(const PromoDataSrialized& r, F&& f) {
+  f(r.PromoListList);
+}
+
+template <class F>
+void forEachMember(const PlayerDataSerializeable& r, F&& f) {
+  f(r.PlayerGold), f(r.PlayerCash), f(r.Rank), f(r.xpoints), f(r.CarsList);
+  f(r.envioronmentList), f(r.CurrentSelectedVehicle), f(r.LastUnlockedVehicle);
+  f(r.CurrentMode), f(r.CurrentEnvironment), f(r.SelectedControl), f(r.isSoundOn);
+  f(r.isPromoClicked), f(r.adspurchased), f(r.purchasernum), f(r.currentSelectLevel);
+  f(r.isRateUSDone), f(r.currentSelectLevelsnow), f(r.LastUnlockedLevel);
+  f(r.LastUnlockedSnowMode), f(r.SensivityValue), f(r.BestTime), f(r.isNotFirstTime);
+  f(r.isHighQuality), f(r.isRemoveAds);
+}
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+
+// The members of `record` as graph values. Each link is a string of its own, as
+// separately made .NET strings are; lists are added by `addListOf`.
+template <class T, class AddList>
+nrbf::Values membersOf(Document& doc, const T& record, AddList addListOf) {
+  nrbf::Values members(doc.memory());
+  forEachMember(record, Overloaded{[&](const std::optional<std::string>& text) {
+                                     members.push_back(text ? Value(doc.addString(*text))
+                                                            : Value(nrbf::Null{}));
+                                   },
+                                   [&]<class E>(const nrbf::DotNetList<E>& list) {
+                                     members.push_back(addListOf(list));
+                                   },
+                                   [&](auto value) { members.push_back(value); }});
+  return members;
+}
+
+// A list whose entries hold no lists.
+template <class T>
+Value addFlatList(Document& doc, const nrbf::DotNetList<T>& list, const ClassLayout& listLayout,
+                  const std::shared_ptr<const nrbf::ClassInfo>& listInfo,
+                  const std::shared_ptr<const nrbf::ClassInfo>& entryInfo) {
+  const nrbf::ClassInfo* entry = doc.addClass(entryInfo);
+  const auto noLists = [](const auto&) { return Value(nrbf::Null{}); };
+  return addList(doc, list, listInfo, listLayout.entry(), [&](const T& item) {
+    return ClassObject{entry, membersOf(doc, item, noLists), 0};
+  });
+}
+
+// --- Records straight to bytes ----------------------------------------------------
+
+// The records of our classes as write() gives them, made from the layouts once. Our
+// graphs name one library, which takes id 2 behind the root.
+struct ClassRecords {
+  static constexpr std::int32_t kLibraryId = 2;
+
+  ClassRecords() {
+    const Layouts& l = layouts();
+    const std::pair<std::string_view, std::int32_t> library{kScriptLibrary, kLibraryId};
+    const auto record = [&library](const auto& info, std::int32_t id) {
+      return nrbf::classRecord(*info, id, {&library, 1});
+    };
+    const auto start = [&](const auto& rootInfo) {
+      std::vector<std::uint8_t> bytes = nrbf::streamHeader(1);
+      for (const auto& part :
+           {nrbf::libraryRecord(kLibraryId, kScriptLibrary), record(rootInfo, 1)}) {
+        bytes.insert(bytes.end(), part.begin(), part.end());
+      }
+      return bytes;
+    };
+    playerData = start(l.playerDataInfo);
+    promo = start(l.promoInfo);
+    car = record(l.carInfo, 0);
+    environment = record(l.environmentInfo, 0);
+    promoEntry = record(l.promoEntryInfo, 0);
+    carList = record(l.carListInfo, 0);
+    environmentList = record(l.environmentListInfo, 0);
+    promoList = record(l.promoListInfo, 0);
+    for (const auto* bytes : {&playerData, &promo, &car, &environment, &promoEntry, &carList,
+                              &environmentList, &promoList}) {
+      largest = std::max(largest, bytes->size());
+    }
+  }
+
+  // The stream up to the root's first member: header, library, the root's class.
+  std::vector<std::uint8_t> playerData, promo;
+  // The class records of the other objects, written with object id 0.
+  std::vector<std::uint8_t> car, environment, promoEntry, carList, environmentList, promoList;
+  std::size_t largest = 0;
+};
+
+const ClassRecords& classRecords() {
+  static const ClassRecords instance;
+  return instance;
+}
+
+// The most bytes the direct writer takes for members and the objects behind them.
+struct MemberBound {
+  std::size_t total = 0;
+
+  void operator()(std::int32_t) { total += 4; }
+  void operator()(float) { total += 4; }
+  void operator()(bool) { total += 1; }
+  void operator()(const std::optional<std::string>& text) {
+    total += 5 + (text ? nrbf::Cursor::stringBound(*text) : 0);
+  }
+  // Its reference, its object, the array with its nulls, the entries behind ClassWithId.
+  template <class T>
+  void operator()(const nrbf::DotNetList<T>& list) {
+    total += 5 + 3 * classRecords().largest + 13 + 5 * list.size() + 5 + 9 * list.size();
+    for (const T& entry : list) {
+      forEachMember(entry, *this);
+    }
+  }
+};
+
+// Writes our graphs without building them, in the records, order and ids write() gives
+// them: root 1 and library 2, then every object and string takes the next id when it is
+// first referred to, and objects follow breadth first.
+class RecordWriter {
+ public:
+  template <class T>
+  RecordWriter(const T& record, const std::vector<std::uint8_t>& start) {
+    MemberBound bound;
+    forEachMember(record, bound);
+    bytes_.resize(start.size() + bound.total + 1);
+    out_.at = bytes_.data();
+    out_.putBytes(start);
+  }
+
+  void operator()(std::int32_t value) { out_.put(value); }
+  void operator()(float value) { out_.put(value); }
+  void operator()(bool value) { out_.put<std::uint8_t>(value ? 1 : 0); }
+  void operator()(const std::optional<std::string>& text) {
+    if (!text) {
+      out_.put(nrbf::RecordType::ObjectNull);
+      return;
+    }
+    out_.put(nrbf::RecordType::BinaryObjectString);
+    out_.put(nextId_++);
+    out_.putString(*text);
+  }
+  template <class T>
+  void operator()(const nrbf::DotNetList<T>&) {
+    out_.putReference(nextId_++);
+  }
+
+  // List<T> `id`: _items, _size, _version.
+  template <class T>
+  void list(const nrbf::DotNetList<T>& list, std::int32_t id,
+            const std::vector<std::uint8_t>& record) {
+    putClass(record, id);
+    out_.putReference(nextId_++);
+    out_.put(static_cast<std::int32_t>(list.size()));
+    out_.put(list.version());
+  }
+
+  // The list's _items `id`, of its capacity; returns the id of its first entry.
+  template <class T>
+  std::int32_t items(const nrbf::DotNetList<T>& list, std::int32_t id, std::string_view entry) {
+    out_.put(nrbf::RecordType::BinaryArray);
+    out_.put(id);
+    out_.put(nrbf::BinaryArrayType::Single);
+    out_.put(std::int32_t{1});  // rank
+    out_.put(list.capacity());
+    out_.put(nrbf::BinaryType::Class);
+    out_.putString(entry);
+    out_.put(ClassRecords::kLibraryId);
+    const std::int32_t first = nextId_;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      out_.putReference(nextId_++);
+    }
+    out_.putNulls(static_cast<std::size_t>(list.capacity()) - list.size());
+    return first;
+  }
+
+  // The entries, ids from `first`: the first with its class, the others referring to it.
+  template <class T>
+  void entries(const nrbf::DotNetList<T>& list, std::int32_t first,
+               const std::vector<std::uint8_t>& record) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::int32_t id = first + static_cast<std::int32_t>(i);
+      if (i == 0) {
+        putClass(record, id);
+      } else {
+        out_.put(nrbf::RecordType::ClassWithId);
+        out_.put(id);
+        out_.put(first);
+      }
+      forEachMember(list[i], *this);
+    }
+  }
+
+  std::vector<std::uint8_t> finish() {
+    out_.put(nrbf::RecordType::MessageEnd);
+    bytes_.resize(static_cast<std::size_t>(out_.at - bytes_.data()));
+    return std::move(bytes_);
+  }
+
+ private:
+  // A class record made with id 0, for the object `id`.
+  void putClass(const std::vector<std::uint8_t>& record, std::int32_t id) {
+    out_.putBytes(record);
+    std::memcpy(out_.at - record.size() + 1, &id, sizeof id);
+  }
+
+  std::vector<std::uint8_t> bytes_;
+  nrbf::Cursor out_{nullptr};
+  std::int32_t nextId_ = 3;
+};
+
+std::vector<std::uint8_t> writeRecord(const PlayerDataSerializeable& r) {
+  const ClassRecords& c = classRecords();
+  RecordWriter w(r, c.playerData);
+  forEachMember(r, w);  // the lists become 3 and 4
+  w.list(r.CarsList, 3, c.carList);
+  w.list(r.envioronmentList, 4, c.environmentList);
+  const Layouts& l = layouts();
+  const std::int32_t cars = w.items(r.CarsList, 5, l.carList.entry());
+  const std::int32_t environments = w.items(r.envioronmentList, 6, l.environmentList.entry());
+  w.entries(r.CarsList, cars, c.car);
+  w.entries(r.envioronmentList, environments, c.environment);
+  return w.finish();
+}
+
+std::vector<std::uint8_t> writeRecord(const PromoDataSrialized& r) {
+  const ClassRecords& c = classRecords();
+  RecordWriter w(r, c.promo);
+  forEachMember(r, w);  // the list becomes 3
+  w.list(r.PromoListList, 3, c.promoList);
+  w.entries(r.PromoListList, w.items(r.PromoListList, 4, layouts().promoList.entry()),
+            c.promoEntry);
+  return w.finish();
 }
 
 // Encoding and decoding are done with their graph at once, so a small graph takes its
@@ -171,12 +416,6 @@ class Arena {
 std::size_t graphBytes(std::span<const std::uint8_t> file) {
   return file.size() * Arena::kBytesPerFileByte;
 }
-
-std::size_t graphBytes(const PlayerDataSerializeable& r) {
-  return 4096 + 512 * (r.CarsList.size() + r.envioronmentList.size());
-}
-
-std::size_t graphBytes(const PromoDataSrialized& r) { return 1024 + 512 * r.PromoListList.size(); }
 
 // --- Graphs to records ---------------------------------------------------------------
 
@@ -372,41 +611,16 @@ Document buildDocument(const PlayerDataSerializeable& r, std::pmr::memory_resour
   doc.objects.reserve(5 + r.CarsList.size() + r.envioronmentList.size());
   doc.classes.reserve(5);
   doc.root = doc.addObject(doc.newClass(doc.addClass(l.playerDataInfo), {}));
-  const nrbf::ClassInfo* car = doc.addClass(l.carInfo);
-  const Value cars =
-      addList(doc, r.CarsList, l.carListInfo, "PlayerCar",
-              [&doc, car](const PlayerCar& entry) { return carObject(doc, car, entry); });
-  const nrbf::ClassInfo* environment = doc.addClass(l.environmentInfo);
-  const Value environments =
-      addList(doc, r.envioronmentList, l.environmentListInfo, "PlayerEnvironment",
-              [&doc, environment](const PlayerEnvironment& entry) {
-                return environmentObject(doc, environment, entry);
-              });
-  std::get<ClassObject>(doc.objects[0]).members = {r.PlayerGold,
-                                                   r.PlayerCash,
-                                                   r.Rank,
-                                                   r.xpoints,
-                                                   cars,
-                                                   environments,
-                                                   r.CurrentSelectedVehicle,
-                                                   r.LastUnlockedVehicle,
-                                                   r.CurrentMode,
-                                                   r.CurrentEnvironment,
-                                                   r.SelectedControl,
-                                                   r.isSoundOn,
-                                                   r.isPromoClicked,
-                                                   r.adspurchased,
-                                                   r.purchasernum,
-                                                   r.currentSelectLevel,
-                                                   r.isRateUSDone,
-                                                   r.currentSelectLevelsnow,
-                                                   r.LastUnlockedLevel,
-                                                   r.LastUnlockedSnowMode,
-                                                   r.SensivityValue,
-                                                   r.BestTime,
-                                                   r.isNotFirstTime,
-                                                   r.isHighQuality,
-                                                   r.isRemoveAds};
+  nrbf::Values members =
+      membersOf(doc, r,
+                Overloaded{[&](const nrbf::DotNetList<PlayerCar>& cars) {
+                             return addFlatList(doc, cars, l.carList, l.carListInfo, l.carInfo);
+                           },
+                           [&](const nrbf::DotNetList<PlayerEnvironment>& environments) {
+                             return addFlatList(doc, environments, l.environmentList,
+                                                l.environmentListInfo, l.environmentInfo);
+                           }});
+  std::get<ClassObject>(doc.objects[0]).members = std::move(members);
   return doc;
 }
 
@@ -417,17 +631,11 @@ Document buildDocument(const PromoDataSrialized& r, std::pmr::memory_resource* m
   doc.strings.reserve(r.PromoListList.size());
   doc.classes.reserve(3);
   doc.root = doc.addObject(doc.newClass(doc.addClass(l.promoInfo), {}));
-  const nrbf::ClassInfo* entryInfo = doc.addClass(l.promoEntryInfo);
-  // Each entry owns its link, so equal links are separate strings, as separately made
-  // .NET strings are.
-  const Value list =
-      addList(doc, r.PromoListList, l.promoListInfo, "PromoDataSerializeableScript",
-              [&doc, entryInfo](const PromoDataSerializeableScript& entry) {
-                const Value link =
-                    entry.gameLink ? Value(doc.addString(*entry.gameLink)) : Value(nrbf::Null{});
-                return doc.newClass(entryInfo, {entry.Id, link, entry.isPromoClicked});
-              });
-  std::get<ClassObject>(doc.objects[0]).members = {list};
+  nrbf::Values members =
+      membersOf(doc, r, [&](const nrbf::DotNetList<PromoDataSerializeableScript>& list) {
+        return addFlatList(doc, list, l.promoList, l.promoListInfo, l.promoEntryInfo);
+      });
+  std::get<ClassObject>(doc.objects[0]).members = std::move(members);
   return doc;
 }
 
@@ -470,8 +678,7 @@ Document readRecordDocument(std::span<const std::uint8_t> bytes) {
 SavedRecord fromDocument(const Document& doc) { return fromRoot(doc, {}); }
 
 std::vector<std::uint8_t> encodeSave(const PlayerDataSerializeable& record) {
-  Arena arena(graphBytes(record));
-  return nrbf::write(buildDocument(record, arena.get()));
+  return writeRecord(record);
 }
 
 PlayerDataSerializeable decodeSave(std::span<const std::uint8_t> bytes) {
@@ -481,8 +688,7 @@ PlayerDataSerializeable decodeSave(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> encodePromo(const PromoDataSrialized& record) {
-  Arena arena(graphBytes(record));
-  return nrbf::write(buildDocument(record, arena.get()));
+  return writeRecord(record);
 }
 
 PromoDataSrialized decodePromo(std::span<const std::uint8_t> bytes) {
@@ -497,12 +703,7 @@ SavedRecord decodeRecord(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> encodeRecord(const SavedRecord& record) {
-  return std::visit(
-      [](const auto& r) {
-        Arena arena(graphBytes(r));
-        return nrbf::write(buildDocument(r, arena.get()));
-      },
-      record);
+  return std::visit([](const auto& r) { return writeRecord(r); }, record);
 }
 
 }  // namespace game

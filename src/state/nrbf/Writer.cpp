@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "state/nrbf/Cursor.h"
 #include "state/nrbf/KnownRecord.h"
 #include "state/nrbf/Utf8.h"
 
@@ -19,35 +20,98 @@ namespace game::nrbf {
 
 namespace {
 
-// Writes into room made beforehand. A cursor of its own, held in a local, lets the
-// compiler keep it in a register: a byte stored through a pointer may alias any member,
-// so a position kept in a member would be reloaded after every byte.
-struct Out {
-  std::uint8_t* at;
-
-  template <class T>
-  bool put(T value) {
-    std::memcpy(at, &value, sizeof(T));
-    at += sizeof(T);
-    return true;
+std::int32_t libraryId(LibraryIds libraries, std::string_view name) {
+  for (const auto& [known, id] : libraries) {
+    if (known.data() == name.data() || known == name) {
+      return id;
+    }
   }
+  return 0;
+}
 
-  void putString(std::string_view text) {
-    std::size_t length = text.size();
-    if (length > 0x7FFFFFFF) {
-      throw std::invalid_argument("string too long");
-    }
-    while (length >= 0x80) {
-      *at++ = static_cast<std::uint8_t>(length | 0x80);
-      length >>= 7;
-    }
-    *at++ = static_cast<std::uint8_t>(length);
-    if (!text.empty()) {
-      std::memcpy(at, text.data(), text.size());
-    }
-    at += text.size();
+std::size_t typeInfoBound(const MemberType& type) { return 1 + 5 + type.className.size() + 4; }
+
+// The most bytes putClassRecord can write for `info`.
+std::size_t classRecordBound(const ClassInfo& info) {
+  std::size_t bound = 1 + 4 + 5 + info.name.size() + 4 + 4;
+  for (const std::string& name : info.memberNames) {
+    bound += 5 + name.size();
   }
-};
+  for (const MemberType& type : info.memberTypes) {
+    bound += typeInfoBound(type) + 1;
+  }
+  return bound;
+}
+
+// The additional type information, into room made beforehand.
+void putTypeInfo(Cursor& out, const MemberType& type, LibraryIds libraries) {
+  switch (type.binaryType) {
+    case BinaryType::Primitive:
+    case BinaryType::PrimitiveArray:
+      out.put(static_cast<std::uint8_t>(type.primitive));
+      break;
+    case BinaryType::SystemClass:
+      out.putString(type.className);
+      break;
+    case BinaryType::Class:
+      out.putString(type.className);
+      out.put(libraryId(libraries, type.library));
+      break;
+    default:
+      break;
+  }
+}
+
+void putClassRecord(Cursor& out, const ClassInfo& info, std::int32_t id, LibraryIds libraries) {
+  const bool system = info.isSystem();
+  RecordType record = system ? RecordType::SystemClassWithMembers : RecordType::ClassWithMembers;
+  if (info.typesInStream) {
+    record =
+        system ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes;
+  }
+  out.put(record);
+  out.put(id);
+  out.putString(info.name);
+  out.put(static_cast<std::int32_t>(info.memberNames.size()));
+  for (const std::string& name : info.memberNames) {
+    out.putString(name);
+  }
+  if (info.typesInStream) {
+    for (const MemberType& type : info.memberTypes) {
+      out.put(static_cast<std::uint8_t>(type.binaryType));
+    }
+    for (const MemberType& type : info.memberTypes) {
+      putTypeInfo(out, type, libraries);
+    }
+  }
+  if (!system) {
+    out.put(libraryId(libraries, info.library));
+  }
+}
+
+void putStreamHeader(Cursor& out, std::int32_t rootId) {
+  out.put(RecordType::SerializedStreamHeader);
+  out.put(rootId);
+  out.put(std::int32_t{-1});
+  out.put(std::int32_t{1});  // format version 1.0
+  out.put(std::int32_t{0});
+}
+
+void putLibrary(Cursor& out, std::int32_t id, std::string_view name) {
+  out.put(RecordType::BinaryLibrary);
+  out.put(id);
+  out.putString(name);
+}
+
+// What `put` writes into a buffer of at least `bound` bytes, cut to size.
+template <class Put>
+std::vector<std::uint8_t> bytesOf(std::size_t bound, Put put) {
+  std::vector<std::uint8_t> bytes(bound);
+  Cursor out{bytes.data()};
+  put(out);
+  bytes.resize(static_cast<std::size_t>(out.at - bytes.data()));
+  return bytes;
+}
 
 class Writer {
  public:
@@ -59,11 +123,9 @@ class Writer {
   }
 
   std::vector<std::uint8_t> run() {
-    byte(RecordType::SerializedStreamHeader);
-    int32(1);  // the root always takes the first id
-    int32(-1);
-    int32(1);
-    int32(0);
+    Cursor header = ahead(17);
+    putStreamHeader(header, 1);  // the root always takes the first id
+    commit(header);
     if (const auto* root = std::get_if<ObjectRef>(&doc_.root)) {
       checkObject(*root);
       idFor(Kind::Object, root->index);
@@ -113,7 +175,7 @@ class Writer {
   }
 
   void registerLibrary(std::string_view name) {
-    if (name.empty() || libraryId(name) != 0) {
+    if (name.empty() || libraryId(libraries_, name) != 0) {
       return;
     }
     const std::int32_t id = nextId_++;
@@ -121,18 +183,9 @@ class Writer {
     previousIndex_ = static_cast<std::uint32_t>(libraries_.size());
     previousId_ = id;
     libraries_.emplace_back(name, id);
-    byte(RecordType::BinaryLibrary);
-    int32(id);
-    string(name);
-  }
-
-  std::int32_t libraryId(std::string_view name) const {
-    for (const auto& [known, id] : libraries_) {
-      if (known.data() == name.data() || known == name) {
-        return id;
-      }
-    }
-    return 0;
+    Cursor out = ahead(5 + Cursor::stringBound(name));
+    putLibrary(out, id, name);
+    commit(out);
   }
 
   void writeObject(std::uint32_t index) {
@@ -193,7 +246,9 @@ class Writer {
       int32(id);
       int32(match.cached->id);
     } else {
-      writeClassHeader(id, info);
+      Cursor out = ahead(classRecordBound(info));
+      putClassRecord(out, info, id, libraries_);
+      commit(out);
       // Like .NET, only the first class of a name is remembered for later objects.
       if (!match.nameSeen) {
         classes_.push_back({&info, id});
@@ -202,7 +257,7 @@ class Writer {
     // Fixed-size primitives, the bulk of a record, take at most 8 bytes each: room for
     // them is made once, and again after anything else was written.
     const std::size_t count = object.members.size();
-    Out out = ahead(8 * count);
+    Cursor out = ahead(8 * count);
     for (std::size_t i = 0; i < count; ++i) {
       const MemberType& type = info.memberTypes[i];
       if (type.binaryType == BinaryType::Primitive &&
@@ -237,35 +292,6 @@ class Writer {
     return {nullptr, false};
   }
 
-  void writeClassHeader(std::int32_t id, const ClassInfo& info) {
-    Out out = ahead(headerBound(info));
-    const bool system = info.isSystem();
-    RecordType record = system ? RecordType::SystemClassWithMembers : RecordType::ClassWithMembers;
-    if (info.typesInStream) {
-      record = system ? RecordType::SystemClassWithMembersAndTypes
-                      : RecordType::ClassWithMembersAndTypes;
-    }
-    out.put(static_cast<std::uint8_t>(record));
-    out.put(id);
-    out.putString(info.name);
-    out.put(static_cast<std::int32_t>(info.memberNames.size()));
-    for (const std::string& name : info.memberNames) {
-      out.putString(name);
-    }
-    if (info.typesInStream) {
-      for (const MemberType& type : info.memberTypes) {
-        out.put(static_cast<std::uint8_t>(type.binaryType));
-      }
-      for (const MemberType& type : info.memberTypes) {
-        putTypeInfo(out, type);
-      }
-    }
-    if (!system) {
-      out.put(libraryId(info.library));
-    }
-    commit(out);
-  }
-
   // About what the stream will take, so the buffer is rarely grown: strings and objects
   // beyond a small record's class descriptions.
   static std::size_t sizeEstimate(const Document& doc) {
@@ -274,41 +300,6 @@ class Writer {
       size += 5 + text.size();
     }
     return size;
-  }
-
-  // The most bytes writeClassHeader can write for `info`.
-  static std::size_t headerBound(const ClassInfo& info) {
-    std::size_t bound = 1 + 4 + 5 + info.name.size() + 4 + 4;
-    for (const std::string& name : info.memberNames) {
-      bound += 5 + name.size();
-    }
-    for (const MemberType& type : info.memberTypes) {
-      bound += typeInfoBound(type) + 1;
-    }
-    return bound;
-  }
-
-  static std::size_t typeInfoBound(const MemberType& type) {
-    return 1 + 5 + type.className.size() + 4;
-  }
-
-  // The additional type information, into room made beforehand.
-  void putTypeInfo(Out& out, const MemberType& type) const {
-    switch (type.binaryType) {
-      case BinaryType::Primitive:
-      case BinaryType::PrimitiveArray:
-        out.put(static_cast<std::uint8_t>(type.primitive));
-        break;
-      case BinaryType::SystemClass:
-        out.putString(type.className);
-        break;
-      case BinaryType::Class:
-        out.putString(type.className);
-        out.put(libraryId(type.library));
-        break;
-      default:
-        break;
-    }
   }
 
   void writeArray(std::int32_t id, const ArrayObject& array) {
@@ -386,8 +377,8 @@ class Writer {
       int32(bound);
     }
     byte(static_cast<std::uint8_t>(array.elementType.binaryType));
-    Out out = ahead(typeInfoBound(array.elementType));
-    putTypeInfo(out, array.elementType);
+    Cursor out = ahead(typeInfoBound(array.elementType));
+    putTypeInfo(out, array.elementType, libraries_);
     commit(out);
   }
 
@@ -482,23 +473,18 @@ class Writer {
   }
 
   void reference(std::int32_t id) {
-    byte(RecordType::MemberReference);
-    int32(id);
+    Cursor out = ahead(5);
+    out.putReference(id);
+    commit(out);
   }
 
   void flushNulls() {
     if (nullRun_ == 0) {
       return;
     }
-    if (nullRun_ == 1) {
-      byte(RecordType::ObjectNull);
-    } else if (nullRun_ < 256) {
-      byte(RecordType::ObjectNullMultiple256);
-      byte(static_cast<std::uint8_t>(nullRun_));
-    } else {
-      byte(RecordType::ObjectNullMultiple);
-      int32(static_cast<std::int32_t>(nullRun_));
-    }
+    Cursor out = ahead(5);
+    out.putNulls(nullRun_);
+    commit(out);
     nullRun_ = 0;
   }
 
@@ -511,7 +497,7 @@ class Writer {
   }
 
   void writePrimitive(PrimitiveType type, const Value& value) {
-    Out out = ahead(8);
+    Cursor out = ahead(8);
     const bool fixed = putFixed(out, type, value);
     commit(out);
     if (fixed) {
@@ -533,7 +519,7 @@ class Writer {
 
   // A primitive of fixed size, into room made beforehand; false for Char and Decimal.
   // The three types our records are made of, ahead of the general case.
-  static bool putCommon(Out& out, PrimitiveType type, const Value& value) {
+  static bool putCommon(Cursor& out, PrimitiveType type, const Value& value) {
     if (type == PrimitiveType::Int32) {
       const auto* held = std::get_if<std::int32_t>(&value);
       return held != nullptr && out.put(*held);
@@ -549,7 +535,7 @@ class Writer {
     return false;
   }
 
-  static bool putFixed(Out& out, PrimitiveType type, const Value& value) {
+  static bool putFixed(Cursor& out, PrimitiveType type, const Value& value) {
     switch (type) {
       case PrimitiveType::Boolean:
         return out.put<std::uint8_t>(expect<bool>(value) ? 1 : 0);
@@ -625,18 +611,18 @@ class Writer {
 
   // LengthPrefixedString: 7-bit encoded byte length, then the UTF-8 bytes.
   void string(std::string_view text) {
-    Out out = ahead(5 + text.size());
+    Cursor out = ahead(5 + text.size());
     out.putString(text);
     commit(out);
   }
 
   // Room for `count` more bytes, to fill through the returned cursor and then commit.
-  Out ahead(std::size_t count) {
+  Cursor ahead(std::size_t count) {
     ensureAhead(count);
-    return Out{out_.data() + size_};
+    return Cursor{out_.data() + size_};
   }
 
-  void commit(const Out& out) { size_ = static_cast<std::size_t>(out.at - out_.data()); }
+  void commit(const Cursor& out) { size_ = static_cast<std::size_t>(out.at - out_.data()); }
 
   const Document& doc_;
   std::vector<std::uint8_t> out_;
@@ -660,6 +646,20 @@ class Writer {
 
 std::vector<std::uint8_t> write(const Document& doc) { return Writer(doc).run(); }
 
+std::vector<std::uint8_t> streamHeader(std::int32_t rootId) {
+  return bytesOf(17, [rootId](Cursor& out) { putStreamHeader(out, rootId); });
+}
+
+std::vector<std::uint8_t> libraryRecord(std::int32_t id, std::string_view name) {
+  return bytesOf(5 + Cursor::stringBound(name), [&](Cursor& out) { putLibrary(out, id, name); });
+}
+
+std::vector<std::uint8_t> classRecord(const ClassInfo& info, std::int32_t id,
+                                      LibraryIds libraries) {
+  return bytesOf(classRecordBound(info),
+                 [&](Cursor& out) { putClassRecord(out, info, id, libraries); });
+}
+
 KnownRecord KnownRecord::of(std::shared_ptr<const ClassInfo> info) {
   KnownRecord known;
   std::vector<std::uint8_t>& bytes = known.members;
@@ -668,7 +668,7 @@ KnownRecord KnownRecord::of(std::shared_ptr<const ClassInfo> info) {
     bound += 5 + info->memberNames[i].size() + 10 + info->memberTypes[i].className.size();
   }
   bytes.resize(bound);
-  Out out{bytes.data()};
+  Cursor out{bytes.data()};
   out.put(static_cast<std::int32_t>(info->memberNames.size()));
   for (const std::string& name : info->memberNames) {
     out.putString(name);
