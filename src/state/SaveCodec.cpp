@@ -177,6 +177,8 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;  // clang 14 does not deduce aggregates by itself
 
 // The members of `record` as graph values. Each link is a string of its own, as
 // separately made .NET strings are; lists are added by `addListOf`.
