@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "state/FixtureFiles.h"
+#include "state/fixture_files.h"
 #include "state/SaveCodec.h"
 #include "state/nrbf/DecodeError.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/FixtureFiles.h"
+#include "state/fixture_files.h"
 #include "state/SaveCodec.h"
 #include "state/nrbf/DecodeError.h"
 

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "state/FixtureFiles.h"
+#include "state/fixture_files.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "state/FixtureFiles.h"
+#include "state/fixture_files.h"
 
 namespace game {
 namespace {

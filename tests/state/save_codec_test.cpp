@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "state/FixtureFiles.h"
+#include "state/fixture_files.h"
 #include "state/SaveJson.h"
 #include "state/nrbf/DecodeError.h"
 #include "state/nrbf/Writer.h"
