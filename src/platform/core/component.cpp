@@ -12,7 +12,7 @@ bool Component::compareTag(std::string_view tag) const { return owner_->compareT
 void Component::setEnabledFlag(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (owner_ && !tornDown_) Engine::require().enabledChanged(*this);
+  if (owner_ && stage_ != LifeStage::TornDown) Engine::require().enabledChanged(*this);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/life_stage.h"
 #include "platform/core/object.h"
 
 namespace engine {
@@ -34,14 +35,14 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  void moveTo(LifeStage next) { moveStage(stage_, next, *this, owner_); }
+
   GameObject* owner_ = nullptr;
+  LifeStage stage_ = LifeStage::Created;
   bool enabled_ = true;
-  bool awoken_ = false;
-  bool live_ = false;
+  bool live_ = false;  // its onEnable ran and its onDisable has not yet
   bool started_ = false;
-  bool awaitingAwake_ = false;
   bool destroyRequested_ = false;
-  bool tornDown_ = false;
   std::uint8_t callbacks_ = 0;
 };
 

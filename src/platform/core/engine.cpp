@@ -1,7 +1,7 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <cmath>
 
 #include "platform/core/callback_guard.h"
 
@@ -10,8 +10,9 @@ namespace engine {
 Engine* Engine::current_ = nullptr;
 
 Engine::Engine(std::string firstSceneName) {
-  if (current_) throw std::logic_error("Engine: only one engine may run at a time");
+  if (current_) throwUsage("Engine", "Engine", nullptr, "only one engine may run at a time");
   current_ = this;
+  ProcessReset::runAll();
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
   active_ = std::make_unique<Scene>(std::move(firstSceneName), -1);
 }
@@ -27,7 +28,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::require() {
-  if (!current_) throw std::logic_error("no engine is running");
+  if (!current_) throwUsage("Engine", "require", nullptr, "no engine is running");
   return *current_;
 }
 
@@ -41,7 +42,7 @@ void Engine::forEachSystem(Fn&& fn) {
 
 void Engine::step(double realSeconds) {
   Clock& c = clock_;
-  if (realSeconds < 0) realSeconds = 0;
+  if (!(realSeconds >= 0) || !std::isfinite(realSeconds)) realSeconds = 0;
   c.realtime += realSeconds;
   c.unscaledDeltaTime = std::min(static_cast<float>(realSeconds), Clock::kMaxFrameSeconds);
   c.deltaTime = c.unscaledDeltaTime * c.timeScale;
@@ -112,16 +113,15 @@ void Engine::componentAttached(Component& component) {
 }
 
 void Engine::activate(Component& c) {
-  if (c.tornDown_) return;
+  if (c.stage_ == LifeStage::TornDown) return;
   if (buildDepth_ > 0) {
-    if (!c.awaitingAwake_) {
-      c.awaitingAwake_ = true;
-      pendingAwakes_.push_back(c.handle());
-    }
+    // Awake waits for the end of the build, and so does the onEnable of one already awake.
+    if (c.stage_ != LifeStage::AwaitingAwake) pendingAwakes_.push_back(c.handle());
+    if (c.stage_ == LifeStage::Created) c.moveTo(LifeStage::AwaitingAwake);
     return;
   }
-  if (!c.awoken_) {
-    c.awoken_ = true;
+  if (c.stage_ != LifeStage::Awake) {
+    c.moveTo(LifeStage::Awake);
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
       if (b->callbacks_ & kUpdateBit) updates_.add(b);
       if (b->callbacks_ & kFixedUpdateBit) fixedUpdates_.add(b);
@@ -133,7 +133,7 @@ void Engine::activate(Component& c) {
 }
 
 void Engine::makeLive(Component& c) {
-  if (c.live_ || !c.enabled_ || !c.awoken_ || c.tornDown_) return;
+  if (c.live_ || !c.enabled_ || c.stage_ != LifeStage::Awake) return;
   if (!c.gameObject().activeInHierarchy()) return;
   c.live_ = true;
   runGuarded(c, "onEnable", [&] { c.onEnable(); });
@@ -169,12 +169,23 @@ void Engine::propagateActive(GameObject& object, bool active) {
       deactivate(c);
     }
   }
-  Transform& t = object.transform();
-  for (int i = 0; i < t.childCount(); ++i) {
-    GameObject& child = t.child(i).gameObject();
-    bool childActive = active && child.activeSelf_;
-    if (child.activeInHierarchy_ != childActive) propagateActive(child, childActive);
+  // The callbacks may move, destroy or switch children: walk the children as they were,
+  // passing over any that left or already follow.
+  for (ObjectHandle handle : childHandles(object)) {
+    if (object.activeInHierarchy_ != active) return;
+    auto* child = static_cast<GameObject*>(handles_.find(handle));
+    if (!child || child->transform().parent() != &object.transform()) continue;
+    bool childActive = active && child->activeSelf_;
+    if (child->activeInHierarchy_ != childActive) propagateActive(*child, childActive);
   }
+}
+
+std::vector<ObjectHandle> Engine::childHandles(const GameObject& object) {
+  const Transform& t = object.transform();
+  std::vector<ObjectHandle> handles;
+  handles.reserve(static_cast<std::size_t>(t.childCount()));
+  for (int i = 0; i < t.childCount(); ++i) handles.push_back(t.child(i).gameObject().handle());
+  return handles;
 }
 
 void Engine::flushAwakes() {
@@ -184,7 +195,7 @@ void Engine::flushAwakes() {
   for (ObjectHandle handle : batch) {
     auto* c = static_cast<Component*>(handles_.find(handle));
     if (!c) continue;
-    c->awaitingAwake_ = false;
+    if (c->stage_ == LifeStage::AwaitingAwake) c->moveTo(LifeStage::Created);
     if (c->gameObject().activeInHierarchy()) activate(*c);
   }
 }
@@ -213,9 +224,8 @@ void Engine::destroy(GameObject& object) {
 
 void Engine::destroy(Component& component) {
   if (dynamic_cast<Transform*>(&component)) {
-    Debug::logError("Can't destroy the Transform of '" + component.gameObject().path() +
-                    "'; destroy the object instead.");
-    return;
+    throwUsage("Engine", "destroy", &component.gameObject(),
+               "can't destroy a Transform; destroy the object instead");
   }
   if (component.destroyRequested_) return;
   component.destroyRequested_ = true;
@@ -223,25 +233,37 @@ void Engine::destroy(Component& component) {
 }
 
 void Engine::teardown(Component& c) {
-  if (c.tornDown_) return;
+  if (c.stage_ == LifeStage::TornDown) return;
   deactivate(c);
-  c.tornDown_ = true;
+  bool wasAwake = c.stage_ == LifeStage::Awake;
+  c.moveTo(LifeStage::TornDown);
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     invokes_.cancelAll(*b);
     updates_.remove(b);
     fixedUpdates_.remove(b);
     lateUpdates_.remove(b);
   }
-  if (c.awoken_) runGuarded(c, "onDestroy", [&] { c.onDestroy(); });
+  if (!wasAwake) return;
+  runGuarded(c, "onDestroy", [&] { c.onDestroy(); });
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    // Whatever onDestroy scheduled or started goes with it.
+    invokes_.cancelAll(*b);
+    routines_.stopAll(*b);
+  }
 }
 
 void Engine::teardown(GameObject& object) {
+  if (object.tornDown()) return;
+  // From here on its place in the hierarchy is fixed (Transform::setParent refuses it),
+  // so no child can leave half torn down or join too late.
+  moveStage(object.stage_, LifeStage::TornDown, object, &object);
   object.destroyRequested_ = true;
-  Transform& t = object.transform();
-  for (int i = 0; i < t.childCount(); ++i) teardown(t.child(i).gameObject());
+  for (ObjectHandle handle : childHandles(object)) {
+    auto* child = static_cast<GameObject*>(handles_.find(handle));
+    if (child && child->transform().parent() == &object.transform()) teardown(*child);
+  }
   for (std::size_t i = 1; i < object.components_.size(); ++i) teardown(*object.components_[i]);
   object.activeInHierarchy_ = false;
-  object.released_ = true;
 }
 
 void Engine::release(GameObject& root) {
@@ -253,11 +275,11 @@ void Engine::deleteReleased(Scene& scene) {
   // Links inside a torn-down subtree are cut first so no destructor reaches a deleted
   // neighbour.
   for (auto& object : scene.objects_) {
-    if (!object->released_) continue;
+    if (!object->tornDown()) continue;
     object->transform_->parent_ = nullptr;
     object->transform_->children_.clear();
   }
-  std::erase_if(scene.objects_, [](const auto& object) { return object->released_; });
+  std::erase_if(scene.objects_, [](const auto& object) { return object->tornDown(); });
 }
 
 void Engine::processDestroys() {
@@ -268,6 +290,7 @@ void Engine::processDestroys() {
     for (ObjectHandle handle : destroyBatch_) {
       Object* target = handles_.find(handle);
       if (auto* object = dynamic_cast<GameObject*>(target)) {
+        if (object->tornDown()) continue;  // went with an ancestor in this batch
         teardown(*object);
         release(*object);
         objectsGone = true;
@@ -315,38 +338,51 @@ const std::string* Engine::sceneName(int buildIndex) const {
   return nullptr;
 }
 
-void Engine::requestSceneLoad(std::string_view name, bool async) {
-  if (sceneRegistry_.find(name) == sceneRegistry_.end()) {
-    Debug::logError("Scene '" + std::string(name) +
-                    "' couldn't be loaded because it has not been added to the build.");
-    return;
+const std::string& Engine::registeredName(std::string_view name, const char* method) const {
+  auto it = sceneRegistry_.find(name);
+  if (it == sceneRegistry_.end()) {
+    throwUsage("SceneManager", method, nullptr,
+               "scene '" + std::string(name) +
+                   "' couldn't be loaded because it has not been added to the build");
   }
+  return it->first;
+}
+
+void Engine::requestSceneLoad(std::string_view name, bool async) {
+  const std::string& known = registeredName(name, async ? "loadSceneAsync" : "loadScene");
   // Outside a frame, "this frame" is the next one to run.
   int frame = clock_.frameCount + (inFrame_ ? 0 : 1) + (async ? 1 : 0);
-  pendingLoad_ = LoadRequest{std::string(name), frame};
+  pendingLoad_ = LoadRequest{known, frame};
 }
 
 void Engine::requestSceneLoad(int buildIndex) {
-  if (const std::string* name = sceneName(buildIndex)) {
-    requestSceneLoad(*name, false);
-  } else {
-    Debug::logError("Scene with build index " + std::to_string(buildIndex) +
-                    " couldn't be loaded because it has not been added to the build.");
+  const std::string* name = sceneName(buildIndex);
+  if (!name) {
+    throwUsage("SceneManager", "loadScene", nullptr,
+               "scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded because it has not been added to the build");
   }
+  requestSceneLoad(*name, false);
 }
 
 void Engine::completeSceneLoad() {
   LoadRequest request = std::move(*pendingLoad_);
   pendingLoad_.reset();
-  loadSceneNow(request.name);
+  loadRegistered(request.name);
 }
 
 void Engine::loadSceneNow(std::string_view name) {
-  auto it = sceneRegistry_.find(name);
-  if (it == sceneRegistry_.end()) {
-    throw std::invalid_argument("scene '" + std::string(name) + "' is not registered");
+  // Mid-frame or mid-build the caller's own object would be deleted under it.
+  if (inFrame_ || buildDepth_ > 0) {
+    throwUsage("Engine", "loadSceneNow", nullptr,
+               "only between frames; during a frame use SceneManager::loadScene");
   }
-  replaceActiveScene(it->first, it->second.buildIndex, &it->second.build);
+  loadRegistered(registeredName(name, "loadSceneNow"));
+}
+
+void Engine::loadRegistered(const std::string& name) {
+  const SceneEntry& entry = sceneRegistry_.at(name);
+  replaceActiveScene(name, entry.buildIndex, &entry.build);
 }
 
 void Engine::replaceActiveScene(const std::string& name, int buildIndex,

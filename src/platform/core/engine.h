@@ -14,13 +14,16 @@
 #include "platform/core/component.h"
 #include "platform/core/debug.h"
 #include "platform/core/dispatch_list.h"
+#include "platform/core/errors.h"
 #include "platform/core/game_object.h"
 #include "platform/core/handle_table.h"
 #include "platform/core/invoke_queue.h"
+#include "platform/core/life_stage.h"
 #include "platform/core/main_thread_queue.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/core/prefab.h"
+#include "platform/core/process_reset.h"
 #include "platform/core/random.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
@@ -34,7 +37,8 @@
 namespace engine {
 
 // Owns everything: scenes, clocks, dispatch lists, delayed calls, routines and the
-// subsystems. One engine runs at a time; Engine::current() reaches it.
+// subsystems. One engine runs at a time; Engine::current() reaches it. A new engine
+// returns every process-wide state to its start (ProcessReset).
 class Engine {
  public:
   explicit Engine(std::string firstSceneName = "Untitled");
@@ -45,7 +49,8 @@ class Engine {
   static Engine* current() { return current_; }
   static Engine& require();
 
-  // One frame of realSeconds of real time.
+  // One frame of realSeconds of real time; a negative, NaN or infinite duration counts
+  // as 0, so one bad reading of the host's clock cannot spoil the clocks for good.
   void step(double realSeconds);
 
   Clock& clock() { return clock_; }
@@ -55,11 +60,15 @@ class Engine {
   Scene& activeScene() { return *active_; }
   Scene& persistentScene() { return *persistent_; }
 
+  // Loading a scene, now or on request. A request (SceneManager::loadScene) completes at
+  // the end of the frame it was made in, or of the next frame when made between frames;
+  // an asynchronous one a frame later. loadSceneNow replaces the active scene at once and
+  // is for start-up only: between frames, outside any build. A name or build index that
+  // was never registered is a UsageError when asked for, not later.
   void registerScene(std::string name, int buildIndex, std::function<void(Scene&)> build);
   void requestSceneLoad(std::string_view name, bool async);
   void requestSceneLoad(int buildIndex);
   bool isLoadPending() const { return pendingLoad_.has_value(); }
-  // Replaces the active scene at once; for start-up, before the first frame.
   void loadSceneNow(std::string_view name);
   const std::string* sceneName(int buildIndex) const;
 
@@ -120,6 +129,7 @@ class Engine {
   void enabledChanged(Component& component);
   void makeLive(Component& component);
   void propagateActive(GameObject& object, bool active);
+  static std::vector<ObjectHandle> childHandles(const GameObject& object);
   void endBuild();
   void flushAwakes();
   void flushStarts();
@@ -129,7 +139,9 @@ class Engine {
   void release(GameObject& root);
   void deleteReleased(Scene& scene);
   void processDestroys();
+  const std::string& registeredName(std::string_view name, const char* method) const;
   void completeSceneLoad();
+  void loadRegistered(const std::string& name);
   void replaceActiveScene(const std::string& name, int buildIndex,
                           const std::function<void(Scene&)>* build);
   void unload(Scene& scene);

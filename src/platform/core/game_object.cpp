@@ -1,6 +1,6 @@
 #include "platform/core/game_object.h"
 
-#include <stdexcept>
+#include <string>
 
 #include "platform/core/engine.h"
 
@@ -22,8 +22,8 @@ GameObject::~GameObject() {
 
 void GameObject::setLayer(int layer) {
   if (layer < 0 || layer > 31) {
-    throw std::out_of_range("GameObject::setLayer: layer " + std::to_string(layer) +
-                            " is outside 0 to 31");
+    throwUsage("GameObject", "setLayer", this,
+               "layer " + std::to_string(layer) + " is outside 0 to 31");
   }
   layer_ = layer;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/component.h"
+#include "platform/core/life_stage.h"
 #include "platform/core/transform.h"
 
 namespace engine {
@@ -91,6 +92,7 @@ class GameObject final : public Object {
   friend class Transform;
 
   void attach(std::unique_ptr<Component> component, std::uint8_t callbacks);
+  bool tornDown() const { return stage_ == LifeStage::TornDown; }
   void parentChanged();
   void refreshHierarchy();
   template <class T>
@@ -113,10 +115,12 @@ class GameObject final : public Object {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  // Created until torn down, then deleted with the next sweep; its place in the
+  // hierarchy is fixed from the moment its teardown begins.
+  LifeStage stage_ = LifeStage::Created;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
-  bool released_ = false;  // torn down, deleted with the next sweep
   Scene* scene_;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;

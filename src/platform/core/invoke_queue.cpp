@@ -16,8 +16,7 @@ void InvokeQueue::schedule(Behaviour& target, std::string_view method, float del
   call.due = clock_.time + static_cast<double>(std::max(0.0f, delaySeconds));
   call.sequence = ++sequence_;
   call.frame = clock_.frameCount;
-  call.target = &target;
-  call.targetHandle = target.handle();
+  call.target = target.handle();
   call.method = std::string(method);
   call.fn = std::move(fn);
   calls_.push_back(std::move(call));
@@ -25,19 +24,19 @@ void InvokeQueue::schedule(Behaviour& target, std::string_view method, float del
 
 void InvokeQueue::cancel(const Behaviour& target, std::string_view method) {
   for (Call& call : calls_) {
-    if (call.target == &target && call.method == method) call.live = false;
+    if (call.target == target.handle() && call.method == method) call.live = false;
   }
 }
 
 void InvokeQueue::cancelAll(const Behaviour& target) {
   for (Call& call : calls_) {
-    if (call.target == &target) call.live = false;
+    if (call.target == target.handle()) call.live = false;
   }
 }
 
 bool InvokeQueue::isPending(const Behaviour& target, std::string_view method) const {
   return std::any_of(calls_.begin(), calls_.end(), [&](const Call& call) {
-    return call.live && call.target == &target && call.method == method;
+    return call.live && call.target == target.handle() && call.method == method;
   });
 }
 
@@ -56,18 +55,17 @@ void InvokeQueue::runDue() {
     const Call& y = calls_[b];
     return x.due != y.due ? x.due < y.due : x.sequence < y.sequence;
   });
-  running_ = true;
   for (std::size_t index : due_) {
     Call& call = calls_[index];
     if (!call.live) continue;  // cancelled by an earlier call of this pass
     call.live = false;
-    if (resolveHandle(call.targetHandle) == nullptr) continue;
+    auto* target = static_cast<Behaviour*>(resolveHandle(call.target));
+    if (!target) continue;
+    // The call may schedule more and so move calls_: keep what it needs.
     std::function<void()> fn = std::move(call.fn);
-    Behaviour* target = call.target;
     std::string method = call.method;
     runGuarded(*target, method.c_str(), fn);
   }
-  running_ = false;
   compact();
 }
 

@@ -12,8 +12,9 @@ namespace engine {
 class Behaviour;
 class Clock;
 
-// Delayed calls by method name, due in scaled game time. A call holds its target's
-// handle and is dropped once the target is destroyed.
+// Delayed calls by method name, due in scaled game time. A call knows its target by
+// handle only, so it is dropped once the target is destroyed, and a behaviour made later
+// at the same address never sees, cancels or runs a dead one's calls.
 class InvokeQueue {
  public:
   explicit InvokeQueue(const Clock& clock) : clock_(clock) {}
@@ -32,8 +33,7 @@ class InvokeQueue {
     double due = 0;
     std::uint64_t sequence = 0;
     int frame = 0;
-    Behaviour* target = nullptr;
-    ObjectHandle targetHandle;
+    ObjectHandle target;
     std::string method;
     std::function<void()> fn;
     bool live = true;
@@ -45,7 +45,6 @@ class InvokeQueue {
   std::vector<Call> calls_;
   std::vector<std::size_t> due_;
   std::uint64_t sequence_ = 0;
-  bool running_ = false;
 };
 
 }  // namespace engine

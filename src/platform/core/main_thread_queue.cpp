@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/core/debug.h"
+#include "platform/core/process_reset.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,9 @@ Queue& queue() {
   static Queue instance;
   return instance;
 }
+
+// Work posted for an engine that is gone never reaches the next one.
+[[maybe_unused]] const bool registered = ProcessReset::add([] { MainThreadQueue::clear(); });
 }  // namespace
 
 void MainThreadQueue::post(std::function<void()> fn) {
@@ -36,6 +40,8 @@ void MainThreadQueue::drain() {
       fn();
     } catch (const std::exception& e) {
       Debug::logError(std::string("Exception in main-thread action: ") + e.what());
+    } catch (...) {
+      Debug::logError("Exception in main-thread action: unknown exception");
     }
   }
   q.running.clear();

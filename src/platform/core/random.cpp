@@ -4,12 +4,19 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/process_reset.h"
+
 namespace engine {
 namespace {
+constexpr std::uint64_t kDefaultSeed = 1;
+
 std::mt19937_64& generator() {
-  static std::mt19937_64 instance{1};
+  static std::mt19937_64 instance{kDefaultSeed};
   return instance;
 }
+
+// Every engine starts from the same sequence unless it seeds its own.
+[[maybe_unused]] const bool registered = ProcessReset::add([] { generator().seed(kDefaultSeed); });
 }  // namespace
 
 void Random::seed(std::uint64_t seed) { generator().seed(seed); }

@@ -3,6 +3,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/callback_guard.h"
 #include "platform/core/debug.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 
@@ -22,8 +23,7 @@ void RoutineScheduler::start(Behaviour& owner, Routine routine) {
     return;
   }
   auto entry = std::make_unique<RoutineEntry>();
-  entry->owner = &owner;
-  entry->ownerHandle = owner.handle();
+  entry->owner = owner.handle();
   entry->stack.push_back(handle);
   handle.promise().entry = entry.get();
   RoutineEntry& ref = *entry;
@@ -36,7 +36,7 @@ void RoutineScheduler::start(Behaviour& owner, Routine routine) {
 
 void RoutineScheduler::stopAll(const Behaviour& owner) {
   for (auto& entry : entries_) {
-    if (entry->owner == &owner) entry->stopped = true;
+    if (entry->owner == owner.handle()) entry->stopped = true;
   }
   sweep();
 }
@@ -57,7 +57,8 @@ bool RoutineScheduler::isDue(const RoutineEntry& entry, Pass pass) const {
     case WaitKind::Realtime:
       return clock_.realtime >= wait.until;
     case WaitKind::Until:
-      return wait.condition && wait.condition();
+      // The condition may reach into its owner: one that is gone only lets run() end it.
+      return !ownerAlive(entry) || (wait.condition && wait.condition());
     case WaitKind::FixedStep:
     case WaitKind::EndOfFrame:
       return false;
@@ -86,8 +87,14 @@ void RoutineScheduler::resume(Pass pass) {
   sweep();
 }
 
+bool RoutineScheduler::ownerAlive(const RoutineEntry& entry) {
+  Engine* engine = Engine::current();
+  return engine && engine->handles().find(entry.owner);
+}
+
 void RoutineScheduler::run(RoutineEntry& entry) {
-  entry.running = true;
+  // The frames of a behaviour that is gone may point into it: they never resume.
+  if (!ownerAlive(entry)) entry.stopped = true;
   while (!entry.stopped && !entry.stack.empty()) {
     entry.stack.back().resume();
     // The innermost frame may be a nested routine that the step just started.
@@ -102,7 +109,6 @@ void RoutineScheduler::run(RoutineEntry& entry) {
     entry.wait = {};
     if (entry.stack.empty()) entry.stopped = true;  // finished
   }
-  entry.running = false;
 }
 
 void RoutineScheduler::reportError(RoutineEntry& entry, std::exception_ptr error) {
@@ -114,7 +120,11 @@ void RoutineScheduler::reportError(RoutineEntry& entry, std::exception_ptr error
     what = e.what();
   } catch (...) {
   }
-  logCallbackError(*entry.owner, "routine", what.c_str());
+  if (Engine* engine = Engine::current()) {
+    if (auto* owner = static_cast<Behaviour*>(engine->handles().find(entry.owner))) {
+      logCallbackError(*owner, "routine", what.c_str());
+    }
+  }
 }
 
 void RoutineScheduler::destroyFrames(RoutineEntry& entry) {

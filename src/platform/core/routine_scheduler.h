@@ -10,13 +10,13 @@ namespace engine {
 class Behaviour;
 class Clock;
 
-// One running routine: the frames of nested routines as a stack, innermost on top.
+// One running routine: the frames of nested routines as a stack, innermost on top. It
+// knows its owner by handle only, so a behaviour made later at the same address never
+// stops or resumes a dead one's routines.
 struct RoutineEntry {
-  Behaviour* owner = nullptr;
-  ObjectHandle ownerHandle;
+  ObjectHandle owner;
   std::vector<Routine::Handle> stack;
   RoutineWait wait;
-  bool running = false;
   bool stopped = false;
 };
 
@@ -35,6 +35,7 @@ class RoutineScheduler {
 
  private:
   bool isDue(const RoutineEntry& entry, Pass pass) const;
+  static bool ownerAlive(const RoutineEntry& entry);
   void run(RoutineEntry& entry);
   void reportError(RoutineEntry& entry, std::exception_ptr error);
   void sweep();

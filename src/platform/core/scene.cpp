@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/errors.h"
+
 namespace engine {
 
 Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
@@ -9,6 +11,10 @@ Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIn
 Scene::~Scene() = default;
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
+  if (parent && parent->gameObject().tornDown()) {
+    throwUsage("Scene", "createObject", &parent->gameObject(),
+               "cannot make '" + name + "' under an object that is being destroyed");
+  }
   Scene& home = parent ? parent->gameObject().scene() : *this;
   auto object = std::make_unique<GameObject>(std::move(name), home);
   GameObject& ref = *object;

@@ -1,5 +1,7 @@
 #include "platform/core/time.h"
 
+#include <cmath>
+
 #include "platform/core/engine.h"
 
 namespace engine {
@@ -25,7 +27,13 @@ void Time::setFixedDeltaTime(float seconds) {
 
 float Time::timeScale() { return clock().timeScale; }
 
-void Time::setTimeScale(float scale) { clock().timeScale = scale < 0 ? 0 : scale; }
+void Time::setTimeScale(float scale) {
+  // NaN or infinity would spoil every clock for the rest of the run.
+  if (!std::isfinite(scale)) {
+    throwUsage("Time", "setTimeScale", nullptr, "the scale must be a finite number");
+  }
+  clock().timeScale = scale < 0 ? 0 : scale;
+}
 
 double Time::realtimeSinceStartup() { return clock().realtime; }
 

@@ -28,7 +28,7 @@ struct Time {
   static float fixedDeltaTime();
   static void setFixedDeltaTime(float seconds);
   static float timeScale();
-  static void setTimeScale(float scale);
+  static void setTimeScale(float scale);  // negative counts as 0; NaN, inf: UsageError
   static double realtimeSinceStartup();
   static float unscaledDeltaTime();
   static int frameCount();

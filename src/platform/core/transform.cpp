@@ -1,10 +1,10 @@
 #include "platform/core/transform.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/errors.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 
@@ -134,12 +134,24 @@ Transform* Transform::find(std::string_view path) const {
 
 void Transform::detachChild(Transform* child) { std::erase(children_, child); }
 
+void Transform::refuseWhileTornDown(const Transform* parent) const {
+  // An object being destroyed keeps its place: a child leaving or joining halfway through
+  // would escape its teardown or outlive its parent.
+  for (const Transform* t : {this, static_cast<const Transform*>(parent_), parent}) {
+    if (t && t->gameObject().tornDown()) {
+      throwUsage("Transform", "setParent", &gameObject(),
+                 "'" + t->gameObject().path() + "' is being destroyed, so its place is fixed");
+    }
+  }
+}
+
 void Transform::setParent(Transform* parent, bool keepWorld) {
   if (parent == parent_) return;
   if (parent && parent->isChildOf(*this)) {
-    throw std::logic_error("Transform::setParent: '" + gameObject().path() +
-                           "' cannot become a child of its own descendant");
+    throwUsage("Transform", "setParent", &gameObject(),
+               "an object cannot become a child of its own descendant");
   }
+  refuseWhileTornDown(parent);
   glm::vec3 worldPosition = position();
   glm::quat worldRotation = rotation();
   glm::vec3 worldScale = lossyScale();

@@ -61,6 +61,7 @@ class Transform final : public Component {
   friend class Engine;
   void touch() { ++version_; }
   void detachChild(Transform* child);
+  void refuseWhileTornDown(const Transform* parent) const;
 
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1, 0, 0, 0};

@@ -3,6 +3,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "platform/ads/simulated_network.h"
 #include "platform/device/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
@@ -25,15 +26,16 @@ World::World(std::uint64_t seed) : dataDir_(makeTempDir()) {
     lines_.push_back(text);
     entries_.push_back({level, text});
   });
-  MainThreadQueue::clear();
+  engine_ = std::make_unique<Engine>("test");  // resets every process-wide state
   Random::seed(seed);
-  engine_ = std::make_unique<Engine>("test");
   Application::setDataPath(dataDir_);
 }
 
 World::~World() {
+  // Nothing of this test's ad traffic reaches the next one.
+  ads::SimulatedNetwork::instance().flush();
+  ads::SimulatedNetwork::instance().reset();
   engine_.reset();
-  MainThreadQueue::clear();
   Debug::setSink(std::move(previousSink_));
   std::error_code ignored;
   std::filesystem::remove_all(dataDir_, ignored);

@@ -209,12 +209,39 @@ TEST(LifecycleTest, SceneLoadDestroysOldObjectsAndKeepsPersistentOnes) {
   EXPECT_EQ(std::find(lines.begin(), lines.end(), "k.onDestroy"), lines.end());
 }
 
-TEST(LifecycleTest, UnknownSceneIsLoggedAndNothingChanges) {
+TEST(LifecycleTest, AnUnknownSceneIsRefusedWhenAskedForAndNothingChanges) {
   World world;
-  engine::SceneManager::loadScene("nowhere");
+  engine::SceneManager::registerScene("level", 1, [](engine::Scene&) {});
+  EXPECT_THROW(engine::SceneManager::loadScene("nowhere"), engine::UsageError);
+  EXPECT_THROW(engine::SceneManager::loadScene(7), engine::UsageError);
+  EXPECT_THROW(engine::SceneManager::loadSceneAsync("nowhere"), engine::UsageError);
+  EXPECT_THROW(world.engine().loadSceneNow("nowhere"), engine::UsageError);
+  EXPECT_FALSE(engine::SceneManager::isLoading());
+
+  // Asked for from a callback, the error is logged with the object and the frame goes on.
+  struct Loader : engine::Behaviour {
+    void update() override { engine::SceneManager::loadScene("nowhere"); }
+  };
+  world.scene().createObject("loader").addComponent<Loader>();
   world.step();
   EXPECT_EQ(world.scene().name(), "test");
-  EXPECT_TRUE(world.logContains("nowhere"));
+  EXPECT_TRUE(world.logContains("'loader'"));
+  EXPECT_TRUE(world.logContains("scene 'nowhere' couldn't be loaded"));
+}
+
+TEST(LifecycleTest, LoadingNowIsRefusedDuringAFrame) {
+  World world;
+  engine::SceneManager::registerScene("level", 1, [](engine::Scene&) {});
+  // Replacing the scene from an update would delete the caller under its own feet.
+  struct Impatient : engine::Behaviour {
+    void update() override { engine::Engine::require().loadSceneNow("level"); }
+  };
+  engine::Ref<GameObject> caller = &world.scene().createObject("caller");
+  caller->addComponent<Impatient>();
+  world.step();
+  EXPECT_EQ(world.scene().name(), "test");
+  EXPECT_TRUE(caller);
+  EXPECT_TRUE(world.logContains("only between frames"));
 }
 
 }  // namespace

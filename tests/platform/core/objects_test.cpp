@@ -64,6 +64,32 @@ TEST(ErrorTest, AnExceptionIsLoggedWithPathTypeAndCallbackAndOthersStillRun) {
   EXPECT_NE(line.find("broken on purpose"), std::string::npos) << line;
 }
 
+TEST(ErrorTest, AnEngineOutOfTurnIsAUsageError) {
+  EXPECT_THROW(engine::Engine::require(), engine::UsageError);
+  World world;
+  try {
+    engine::Engine second("second");
+    ADD_FAILURE() << "a second engine ran beside the first";
+  } catch (const engine::UsageError& e) {
+    EXPECT_STREQ(e.what(), "Engine.Engine: only one engine may run at a time");
+  }
+  EXPECT_EQ(engine::Engine::current(), &world.engine());
+}
+
+TEST(ErrorTest, DestroyingATransformIsAUsageErrorNamingTheObject) {
+  World world;
+  GameObject& parent = world.scene().createObject("Canvas");
+  GameObject& child = world.scene().createObject("Panel", &parent.transform());
+  try {
+    engine::destroy(child.transform());
+    ADD_FAILURE() << "the transform was taken for destruction";
+  } catch (const engine::UsageError& e) {
+    EXPECT_NE(std::string(e.what()).find("on 'Canvas/Panel'"), std::string::npos) << e.what();
+  }
+  world.step();
+  EXPECT_EQ(world.find("Canvas/Panel"), &child);
+}
+
 TEST(FindTest, ByTypeTagAndPath) {
   World world;
   GameObject& canvas = world.scene().createObject("Canvas");
@@ -79,7 +105,7 @@ TEST(FindTest, ByTypeTagAndPath) {
   EXPECT_EQ(engine::findObjectOfType<Counter>(), nullptr);
   EXPECT_EQ(engine::findWithTag("Player"), nullptr);
   EXPECT_EQ(world.find("Canvas/Nope"), nullptr);
-  EXPECT_THROW(play.setLayer(32), std::out_of_range);
+  EXPECT_THROW(play.setLayer(32), engine::UsageError);
 }
 
 TEST(MainThreadQueueTest, WorkPostedFromAnotherThreadRunsOnTheMainThreadInOrder) {
@@ -101,6 +127,51 @@ TEST(MainThreadQueueTest, WorkPostedFromAnotherThreadRunsOnTheMainThreadInOrder)
   ASSERT_EQ(seen.size(), 1000u);
   for (int i = 0; i < 1000; ++i) ASSERT_EQ(seen[static_cast<std::size_t>(i)], i);
   EXPECT_TRUE(allOnMain);
+}
+
+TEST(MainThreadQueueTest, AnyExceptionIsLoggedAndTheRestStillRuns) {
+  World world;
+  bool ranAfter = false;
+  engine::MainThreadQueue::post([] { throw std::runtime_error("broken on purpose"); });
+  engine::MainThreadQueue::post([] { throw 42; });  // not a std::exception
+  engine::MainThreadQueue::post([&] { ranAfter = true; });
+  world.step();
+  EXPECT_TRUE(ranAfter);
+  std::vector<std::string> errors;
+  for (const auto& entry : world.logEntries()) {
+    if (entry.level == engine::LogLevel::Error) errors.push_back(entry.text);
+  }
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{"Exception in main-thread action: broken on purpose",
+                                      "Exception in main-thread action: unknown exception"}));
+}
+
+// Process-wide state of this test file, registered the way every static is.
+int leftover = 0;
+[[maybe_unused]] const bool leftoverResets = engine::ProcessReset::add([] { leftover = 0; });
+
+TEST(ProcessResetTest, ANewWorldStartsFromEveryRegisteredReset) {
+  {
+    World first;
+    leftover = 7;
+    engine::MainThreadQueue::post([] { leftover = 99; });  // never run by the first world
+  }
+  World second;
+  EXPECT_EQ(leftover, 0);
+  second.step();
+  EXPECT_EQ(leftover, 0);  // the first world's posted work did not reach the second
+}
+
+TEST(ProcessResetTest, EveryEngineStartsTheRandomSequenceAfresh) {
+  auto draw = [] {
+    engine::Engine engine("draw");
+    return std::vector<float>{engine::Random::value(), engine::Random::value(),
+                              engine::Random::value()};
+  };
+  std::vector<float> first = draw();
+  EXPECT_EQ(draw(), first);
+  World seeded(42);  // a world seeds its own sequence after the reset
+  EXPECT_NE(engine::Random::value(), first[0]);
 }
 
 TEST(MathTest, EulerRoundTripAndHandedness) {
@@ -129,7 +200,7 @@ TEST(TransformTest, WorldAndLocalAgreeThroughAParent) {
   EXPECT_NEAR(world1.z, 0, 1e-5);
   child.transform().setParent(nullptr, true);
   EXPECT_NEAR(child.transform().position().x, 11, 1e-5);
-  EXPECT_THROW(parent.transform().setParent(&parent.transform()), std::logic_error);
+  EXPECT_THROW(parent.transform().setParent(&parent.transform()), engine::UsageError);
 }
 
 }  // namespace

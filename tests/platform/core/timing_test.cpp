@@ -1,6 +1,10 @@
 // Delayed calls, routines and fixed steps against the clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <new>
+
 #include "platform/core/probe.h"
 #include "platform/testkit/world.h"
 
@@ -76,6 +80,59 @@ TEST(DelayedCallTest, CancelledByNameOnDestroyAndOnSceneLoad) {
     EXPECT_EQ(line.find("Unloaded"), std::string::npos);
   }
   EXPECT_EQ(ran, std::vector<std::string>{"a.Kept"});
+}
+
+// Every instance takes the same storage, so a new one lands at the address of the one
+// destroyed before it. As it goes it leaves a delayed call and a routine behind.
+class Recycled : public engine::Behaviour {
+ public:
+  static void* operator new(std::size_t size) {
+    if (size > sizeof(storage_)) throw std::bad_alloc();
+    return storage_;
+  }
+  static void operator delete(void*) {}
+
+  int pings = 0;
+  int ticks = 0;
+  engine::Routine tick() {
+    for (;;) {
+      co_await engine::nextFrame();
+      ++ticks;
+    }
+  }
+  void onDestroy() override {
+    invoke("Ping", 0.1f, [this] { ++pings; });
+    startRoutine(tick());
+  }
+
+ private:
+  alignas(std::max_align_t) static inline unsigned char storage_[512];
+};
+
+TEST(DelayedCallTest, ANewBehaviourAtADeadOnesAddressSeesNoneOfItsEntries) {
+  World world;
+  GameObject& go = world.scene().createObject("r");
+  auto& dead = go.addComponent<Recycled>();
+  dead.invoke("Ping", 0.1f, [] {});
+  dead.startRoutine(dead.tick());
+  engine::destroy(dead);
+  world.step();
+
+  auto& fresh = go.addComponent<Recycled>();
+  ASSERT_EQ(static_cast<void*>(&fresh), static_cast<void*>(&dead));
+  EXPECT_FALSE(fresh.isInvoking("Ping"));
+  fresh.invoke("Pong", 0.1f, [] {});
+  fresh.cancelInvoke("Ping");  // must not reach anything of the dead one's
+  world.runFor(0.05);
+  EXPECT_TRUE(fresh.isInvoking("Pong"));  // its own call is still waiting
+  EXPECT_EQ(fresh.ticks, 0);              // the dead one's routine never resumed on it
+  fresh.startRoutine(fresh.tick());
+  world.runFor(0.2);
+  EXPECT_FALSE(fresh.isInvoking("Pong"));  // ran
+  EXPECT_EQ(fresh.pings, 0);
+  EXPECT_GE(fresh.ticks, 10);
+  EXPECT_EQ(world.engine().routines().count(), 1u);
+  EXPECT_EQ(world.engine().invokes().count(), 0u);
 }
 
 // Counts how often each kind of wait resumes.
@@ -219,6 +276,30 @@ TEST(FixedStepTest, CappedAtEightPerFrameAndDeltaIsTheFixedStep) {
   EXPECT_EQ(counter.steps, 8);
   EXPECT_FLOAT_EQ(counter.deltaSeen, engine::Time::fixedDeltaTime());
   EXPECT_NEAR(engine::Time::realtimeSinceStartup(), 5.0, 1e-9);
+}
+
+TEST(ClockTest, ABadFrameTimeCountsAsZeroAndTheClocksStayFinite) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  for (double bad : {std::numeric_limits<double>::quiet_NaN(), kInf, -kInf, -1.0}) {
+    World world;
+    world.step(0.1);
+    world.step(bad);
+    EXPECT_EQ(engine::Time::deltaTime(), 0.0f) << bad;
+    EXPECT_EQ(engine::Time::unscaledDeltaTime(), 0.0f) << bad;
+    world.step(0.1);
+    EXPECT_NEAR(engine::Time::time(), 0.2, 1e-6) << bad;
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup(), 0.2, 1e-9) << bad;
+    EXPECT_EQ(engine::Time::frameCount(), 3) << bad;
+  }
+}
+
+TEST(ClockTest, ANonFiniteTimeScaleIsAUsageError) {
+  World world;
+  engine::Time::setTimeScale(0.5f);
+  for (float bad : {std::nanf(""), std::numeric_limits<float>::infinity()}) {
+    EXPECT_THROW(engine::Time::setTimeScale(bad), engine::UsageError);
+  }
+  EXPECT_EQ(engine::Time::timeScale(), 0.5f);
 }
 
 }  // namespace

@@ -14,10 +14,6 @@ namespace {
 
 constexpr double kStep = 0.02;
 
-void steps(World& w, int n) {
-  for (int i = 0; i < n; ++i) w.step(kStep);
-}
-
 Rigidbody& addBox(World& w, const char* name, glm::vec3 position) {
   GameObject& go = w.scene().createObject(name);
   go.transform().setPosition(position);
@@ -29,12 +25,12 @@ TEST(Bodies, KinematicBodyIsHeldInPlaceThenFallsWhenReleased) {
   World world;
   Rigidbody& box = addBox(world, "box", {0, 5, 0});
   box.setKinematic(true);
-  steps(world, 50);
+  world.runFor(50 * kStep, kStep);
   EXPECT_FLOAT_EQ(box.transform().position().y, 5.0f);
   EXPECT_EQ(box.velocity(), glm::vec3(0.0f));
 
   box.setKinematic(false);
-  steps(world, 25);
+  world.runFor(25 * kStep, kStep);
   // Half a second of free fall from rest: about 1.23 m.
   EXPECT_NEAR(box.transform().position().y, 3.75f, 0.06f);
   EXPECT_NEAR(box.velocity().y, -4.9f, 0.1f);
@@ -72,7 +68,7 @@ TEST(Bodies, ExplosionPushesAwayAndUpwardsWithinItsRadius) {
   EXPECT_EQ(far.velocity(), glm::vec3(0.0f));
   EXPECT_NEAR(onTop.velocity().y, 100.0f, 0.01f);
 
-  steps(world, 5);
+  world.runFor(5 * kStep, kStep);
   EXPECT_GT(near.transform().position().x, 5.0f);
   EXPECT_GT(near.transform().position().y, 0.0f);
 }
@@ -105,7 +101,7 @@ TEST(Bodies, FallingBodyComesToRestOnATerrainMesh) {
       21, 21, 1.0f,
       [](float x, float z) { return 0.02f * ((x - 10) * (x - 10) + (z - 10) * (z - 10)); }));
   Rigidbody& box = addBox(world, "box", {1.0f, 4.0f, 0.5f});
-  steps(world, 400);
+  world.runFor(400 * kStep, kStep);
   EXPECT_LT(glm::length(box.velocity()), 0.05f);
   glm::vec3 at = box.transform().position();
   EXPECT_NEAR(at.y, 0.5f, 0.15f);
@@ -120,9 +116,9 @@ TEST(Bodies, TransformMovedByCodeTeleportsAndKeepsTheVelocity) {
   Rigidbody& box = addBox(world, "box", {0, 0, 0});
   box.setUseGravity(false);
   box.setVelocity({2, 0, 0});
-  steps(world, 10);
+  world.runFor(10 * kStep, kStep);
   box.transform().setPosition({0, 10, 0});
-  steps(world, 10);
+  world.runFor(10 * kStep, kStep);
   EXPECT_NEAR(box.transform().position().x, 0.4f, 1e-3f);
   EXPECT_NEAR(box.transform().position().y, 10.0f, 1e-4f);
   EXPECT_NEAR(box.velocity().x, 2.0f, 1e-4f);
@@ -133,13 +129,13 @@ TEST(Bodies, GlobalGravityAndTheGravitySwitch) {
   Rigidbody& falls = addBox(world, "falls", {0, 0, 0});
   Rigidbody& floats = addBox(world, "floats", {5, 0, 0});
   floats.setUseGravity(false);
-  steps(world, 50);
+  world.runFor(50 * kStep, kStep);
   EXPECT_NEAR(falls.velocity().y, -9.81f, 0.01f);
   EXPECT_EQ(floats.velocity(), glm::vec3(0.0f));
 
   Physics::setGravity({0, 2, 0});
   EXPECT_EQ(Physics::gravity(), glm::vec3(0, 2, 0));
-  steps(world, 50);
+  world.runFor(50 * kStep, kStep);
   EXPECT_NEAR(falls.velocity().y, -7.81f, 0.01f);
 }
 
@@ -158,7 +154,7 @@ TEST(Bodies, CentreOfMassOfACompoundFromItsColliders) {
 
   // Spinning about the centre of mass leaves that point where it is.
   body.setAngularVelocity({0, 3, 0});
-  steps(world, 20);
+  world.runFor(20 * kStep, kStep);
   EXPECT_NEAR(body.worldCenterOfMass().x, 1.0f, 1e-3f);
   EXPECT_NEAR(root.transform().transformPoint(body.centerOfMass()).x, 1.0f, 1e-3f);
 }

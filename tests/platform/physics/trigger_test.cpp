@@ -34,9 +34,7 @@ struct Gate {
     body->setVelocity({0, 0, 5});
     ballProbe = &ball.addComponent<ContactProbe>("ball", ballLines);
   }
-  void run(World& w, int steps = 70) {
-    for (int i = 0; i < steps; ++i) w.step(kStep);
-  }
+  void run(World& w, int steps = 70) { w.runFor(steps * kStep, kStep); }
   GameObject& gate;
   GameObject& ball;
   SphereCollider* ballShape = nullptr;
@@ -169,7 +167,7 @@ TEST(Triggers, ChildColliderReportsToItsObjectAndToTheBodyObject) {
   body.setUseGravity(false);
   body.setVelocity({0, 0, 5});
   car.addComponent<ContactProbe>("car", bodyLines);
-  for (int i = 0; i < 70; ++i) world.step(kStep);
+  world.runFor(70 * kStep, kStep);
   EXPECT_EQ(folded(gateLines), (Lines{"gate.enter:shape", "gate.stay:shape*", "gate.exit:shape"}));
   EXPECT_EQ(folded(shapeLines), (Lines{"shape.enter:gate", "shape.stay:gate*", "shape.exit:gate"}));
   EXPECT_EQ(folded(bodyLines), (Lines{"car.enter:gate", "car.stay:gate*", "car.exit:gate"}));
@@ -199,7 +197,7 @@ TEST(Collisions, FallingBoxHitsTheGroundOnceAndTouchesWhileResting) {
   probe.onCollision = [&](const engine::Collision& c) {
     if (first.contacts.empty()) first = c;
   };
-  for (int i = 0; i < 100; ++i) world.step(kStep);
+  world.runFor(100 * kStep, kStep);
   EXPECT_EQ(folded(boxLines), (Lines{"box.hit:ground", "box.touch:ground*"}));
   EXPECT_EQ(folded(groundLines), (Lines{"ground.hit:box", "ground.touch:box*"}));
   ASSERT_FALSE(first.contacts.empty());

@@ -1,8 +1,9 @@
 #include "platform/packages/vehicle/handling_preset.h"
 
 #include <array>
-#include <stdexcept>
 #include <string>
+
+#include "platform/core/errors.h"
 
 namespace engine::vehicle {
 
@@ -19,7 +20,7 @@ constexpr std::array<HandlingPreset, kHandlingPresetCount> kPresets{{
 
 const HandlingPreset& handlingPreset(int index) {
   if (index < 0 || index >= kHandlingPresetCount) {
-    throw std::out_of_range("handlingPreset: no preset " + std::to_string(index));
+    throwUsage("vehicle", "handlingPreset", nullptr, "no preset " + std::to_string(index));
   }
   return kPresets[static_cast<std::size_t>(index)];
 }

@@ -16,7 +16,8 @@ struct HandlingPreset {
 
 inline constexpr int kHandlingPresetCount = 6;
 
-// The preset for an index from 0 to kHandlingPresetCount - 1; throws std::out_of_range.
+// The preset for an index from 0 to kHandlingPresetCount - 1; any other index is a
+// UsageError.
 const HandlingPreset& handlingPreset(int index);
 
 }  // namespace engine::vehicle

@@ -10,8 +10,8 @@ VehicleSettings& VehicleSettings::current() { return Engine::require().system<Ve
 
 void VehicleSettings::setBehaviorIndex(int index) {
   if (index < 0 || index >= kHandlingPresetCount) {
-    Debug::logWarning("VehicleSettings: no handling preset " + std::to_string(index));
-    return;
+    throwUsage("VehicleSettings", "setBehaviorIndex", nullptr,
+               "no handling preset " + std::to_string(index));
   }
   behaviorIndex_ = index;
 }

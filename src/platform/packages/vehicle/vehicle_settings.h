@@ -14,7 +14,7 @@ class VehicleSettings final : public Subsystem {
   static VehicleSettings& current();  // the running engine's settings
 
   int behaviorIndex() const { return behaviorIndex_; }
-  // Any index outside 0 ... kHandlingPresetCount - 1 is refused with a warning.
+  // Any index outside 0 ... kHandlingPresetCount - 1 is a UsageError.
   void setBehaviorIndex(int index);
   const HandlingPreset& behavior() const { return handlingPreset(behaviorIndex_); }
 

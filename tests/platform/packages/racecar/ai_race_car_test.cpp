@@ -36,12 +36,6 @@ struct Race {
     car = &engine::vehicle::buildCar(root);
     ai = &root.addComponent<AIRaceCar>();
   }
-  void run(World& w, double seconds, const std::function<void()>& each = {}) {
-    for (double t = 0; t + kStep / 2 < seconds; t += kStep) {
-      w.step(kStep);
-      if (each) each();
-    }
-  }
   CarController* car = nullptr;
   AIRaceCar* ai = nullptr;
 };
@@ -79,11 +73,12 @@ TEST(AIRaceCar, SlowsInABrakeZoneAndSpeedsUpAfterIt) {
   zone.addComponent<engine::BoxCollider>(glm::vec3(20, 4, 60)).setTrigger(true);
   zone.addComponent<engine::vehicle::BrakeZone>(25.0f);
   float slowestInside = 1000.0f, fastestBefore = 0.0f;
-  race.run(world, 20.0, [&] {
+  for (int frame = 0; frame < 1000; ++frame) {  // 20 s
+    world.step(kStep);
     float z = race.car->transform().position().z;
     if (z < 120) fastestBefore = std::max(fastestBefore, race.car->speed());
     if (z > 160 && z < 180) slowestInside = std::min(slowestInside, race.car->speed());
-  });
+  }
   EXPECT_GT(fastestBefore, 60.0f);
   EXPECT_LT(slowestInside, 32.0f);
   EXPECT_FALSE(race.ai->inBrakeZone);
@@ -95,14 +90,14 @@ TEST(AIRaceCar, SlowsInABrakeZoneAndSpeedsUpAfterIt) {
 TEST(AIRaceCar, AFinishedCarStopsAndStaysStopped) {
   World world;
   Race race(world, {{0, 0, 400}, {0, 0, 800}});
-  race.run(world, 4.0);
+  world.runFor(4.0, kStep);
   ASSERT_GT(race.car->speed(), 30.0f);
   race.ai->inBrakeZone = true;  // what the lap line does to a finished opponent
   race.ai->endTime = engine::Time::time();
   bool stopped = world.runUntil([&] { return race.car->speed() < 0.5f; }, 6.0, kStep);
   ASSERT_TRUE(stopped);
   glm::vec3 at = race.car->transform().position();
-  race.run(world, 3.0);
+  world.runFor(3.0, kStep);
   EXPECT_LT(glm::length(race.car->transform().position() - at), 0.3f);
   EXPECT_FALSE(race.car->reversing());
 }
@@ -123,20 +118,20 @@ TEST(AIRaceCar, StartHookRunsOnceWhenTheCarStarts) {
   EXPECT_FLOAT_EQ(race.ai->topSpeed, 195.0f);
   EXPECT_FLOAT_EQ(race.car->maxSpeed, 195.0f);
   EXPECT_NEAR(race.ai->startTime, 0.5f, 0.05f);
-  race.run(world, 1.0);
+  world.runFor(1.0, kStep);
   EXPECT_EQ(calls, 1);
 }
 
 TEST(AIRaceCar, RightsItselfWhenTurnedOver) {
   World world;
   Race race(world, {{30, 0, 5}, {60, 0, 5}});
-  race.run(world, 0.5);
+  world.runFor(0.5, kStep);
   auto* body = race.car->rigidbody();
   body->setVelocity({0, 6, 0});
   body->setAngularVelocity(race.car->transform().forward() * 3.0f);
-  race.run(world, 2.5);
+  world.runFor(2.5, kStep);
   ASSERT_LT(race.car->transform().up().y, -0.9f);  // on its roof
-  race.run(world, 3.0);
+  world.runFor(3.0, kStep);
   EXPECT_GT(race.car->transform().up().y, 0.9f);
   EXPECT_GT(race.car->transform().forward().x, 0.9f);  // facing its next waypoint
 }
@@ -149,10 +144,11 @@ TEST(AIRaceCar, BacksOutWhenStuckAgainstAWall) {
   wall.addComponent<engine::BoxCollider>(glm::vec3(20, 2, 1));
   float leastZ = 1000.0f;
   bool backedUp = false;
-  race.run(world, 6.0, [&] {
+  for (int frame = 0; frame < 300; ++frame) {  // 6 s
+    world.step(kStep);
     leastZ = std::min(leastZ, race.car->transform().position().z);
     backedUp = backedUp || race.car->reversing();
-  });
+  }
   EXPECT_TRUE(backedUp);
   EXPECT_LT(leastZ, 4.0f);  // it left its starting point backwards
 }

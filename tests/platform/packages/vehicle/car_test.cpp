@@ -18,16 +18,13 @@ constexpr double kStep = 0.02;
 
 // A car settled on wide flat ground, facing +Z.
 struct Track {
-  explicit Track(World& w) : car(build(w)) { run(w, 1.0); }
+  explicit Track(World& w) : car(build(w)) { w.runFor(1.0, kStep); }
   static CarController& build(World& w) {
     GameObject& ground = w.scene().createObject("ground");
     ground.addComponent<engine::BoxCollider>(glm::vec3(2000, 1, 2000), glm::vec3(0, -0.5f, 0));
     GameObject& root = w.scene().createObject("car");
     root.transform().setPosition({0, 0.3f, 0});
     return engine::vehicle::buildCar(root);
-  }
-  static void run(World& w, double seconds) {
-    for (double t = 0; t + kStep / 2 < seconds; t += kStep) w.step(kStep);
   }
   glm::vec3 position() const { return car.transform().position(); }
   CarController& car;
@@ -47,7 +44,7 @@ TEST(Car, AcceleratesUnderThrottleAndReportsItsSpeed) {
   EXPECT_EQ(track.car.groundedWheels(), 4);
   EXPECT_LT(track.car.speed(), 0.5f);
   track.car.setPlayerInput(pedals(1));
-  Track::run(world, 4.0);
+  world.runFor(4.0, kStep);
   glm::vec3 p = track.position();
   EXPECT_GT(track.car.speed(), 60.0f);
   EXPECT_NEAR(track.car.speed(), glm::length(track.car.rigidbody()->velocity()) * 3.6f, 1e-3f);
@@ -62,7 +59,7 @@ TEST(Car, StopsUnderBrakeThenBacksUpWhileTheBrakeIsHeld) {
   World world;
   Track track(world);
   track.car.setPlayerInput(pedals(1));
-  Track::run(world, 3.0);
+  world.runFor(3.0, kStep);
   ASSERT_GT(track.car.speed(), 50.0f);
   track.car.setPlayerInput(pedals(0, 1));
   world.step(kStep);
@@ -70,7 +67,7 @@ TEST(Car, StopsUnderBrakeThenBacksUpWhileTheBrakeIsHeld) {
   bool stopped = world.runUntil([&] { return track.car.speed() < 1.0f; }, 4.0, kStep);
   EXPECT_TRUE(stopped);
   float stoppedAt = track.position().z;
-  Track::run(world, 2.0);
+  world.runFor(2.0, kStep);
   EXPECT_TRUE(track.car.reversing());
   EXPECT_LT(track.car.forwardSpeed(), -5.0f);
   EXPECT_LT(track.position().z, stoppedAt - 1.0f);
@@ -90,7 +87,7 @@ TEST_P(Steering, TurnsTowardsTheSteer) {
   World world;
   Track track(world);
   track.car.setPlayerInput(pedals(0.5f, 0, GetParam().steer));
-  Track::run(world, 3.0);
+  world.runFor(3.0, kStep);
   float turned = engine::deltaAngle(0.0f, track.car.transform().eulerAngles().y);
   EXPECT_GT(turned * GetParam().side, 20.0f);  // positive angles about up turn right
   EXPECT_GT(track.position().x * GetParam().side, 2.0f);
@@ -124,7 +121,7 @@ TEST(Car, NitroPushesHarderAndEmptiesTheTank) {
     VehicleInput in = pedals(1);
     in.nitro = nitro;
     track.car.setPlayerInput(in);
-    Track::run(world, 2.0);
+    world.runFor(2.0, kStep);
     tank = track.car.nitroAmount();
     return track.car.speed();
   };
@@ -142,14 +139,14 @@ TEST(Car, RollsOverAndLiesOnItsRoof) {
   auto* body = track.car.rigidbody();
   body->setVelocity({0, 6, 0});
   body->setAngularVelocity(track.car.transform().forward() * 3.0f);
-  Track::run(world, 5.0);
+  world.runFor(5.0, kStep);
   EXPECT_LT(track.car.transform().up().y, -0.95f);
   EXPECT_EQ(track.car.groundedWheels(), 0);
   EXPECT_LT(track.car.speed(), 0.5f);
   // On its roof the wheels find no ground: the throttle goes nowhere.
   glm::vec3 before = track.position();
   track.car.setPlayerInput(pedals(1));
-  Track::run(world, 2.0);
+  world.runFor(2.0, kStep);
   EXPECT_LT(glm::length(track.position() - before), 0.2f);
 }
 
@@ -170,7 +167,7 @@ TEST(Car, DrivenThroughAControlHubThatOutranksThePlayerInput) {
   auto& hub = track.car.gameObject().addComponent<TestHub>();
   hub.demand = pedals(0.8f, 0, 0.3f);
   track.car.setPlayerInput(pedals(0, 1));  // ignored while the hub drives
-  Track::run(world, 3.0);
+  world.runFor(3.0, kStep);
   EXPECT_GT(track.car.forwardSpeed(), 30.0f);
   EXPECT_GT(track.position().x, 1.0f);  // steering 0.3 to the right
   EXPECT_NEAR(hub.speed, track.car.speed(), 2.0f);
@@ -194,7 +191,7 @@ TEST(Car, EngineSoundFollowsTheRevsAndStopsWhileTheMissionIsOver) {
   EXPECT_TRUE(sound.isPlaying());
   float idlePitch = sound.pitch();
   track.car.setPlayerInput(pedals(1));
-  Track::run(world, 2.0);
+  world.runFor(2.0, kStep);
   EXPECT_GT(sound.pitch(), idlePitch);
 
   over = true;
@@ -219,10 +216,11 @@ TEST(VehicleSettings, HandlingPresetsApplyToCarsAndBadIndicesAreRefused) {
   world.step(kStep);
   EXPECT_FLOAT_EQ(track.car.rigidbody()->angularDrag(),
                   engine::vehicle::handlingPreset(4).angularDrag);
-  settings.setBehaviorIndex(6);
-  settings.setBehaviorIndex(-1);
+  // An index outside the presets is a programmer's mistake: refused, the preset stays.
+  EXPECT_THROW(settings.setBehaviorIndex(6), engine::UsageError);
+  EXPECT_THROW(settings.setBehaviorIndex(-1), engine::UsageError);
+  EXPECT_THROW(engine::vehicle::handlingPreset(6), engine::UsageError);
   EXPECT_EQ(settings.behaviorIndex(), 4);
-  EXPECT_TRUE(world.logContains("no handling preset 6"));
 }
 
 }  // namespace

@@ -51,9 +51,6 @@ struct Cockpit {
     button->release();
     world.step(kStep);
   }
-  void run(double seconds) {
-    for (double t = 0; t + kStep / 2 < seconds; t += kStep) world.step(kStep);
-  }
   World& world;
   CarController* car = nullptr;
   VehicleCamera* rig = nullptr;
@@ -79,11 +76,11 @@ TEST(DrivingButtons, GasDrivesTheCarAndBrakeLightsFollowTheBrakeButton) {
   World world;
   Cockpit c(world);
   c.buttons->gas->press();
-  c.run(2.0);
+  world.runFor(2.0, kStep);
   EXPECT_GT(c.car->speed(), 20.0f);
   c.buttons->gas->release();
   c.buttons->brake->press();
-  c.run(0.1);
+  world.runFor(0.1, kStep);
   EXPECT_EQ(c.car->brakeInput(), 1.0f);
 }
 
@@ -100,7 +97,7 @@ TEST_P(SteerModes, ChooseWhereTheSteeringComesFrom) {
   World world;
   Cockpit c(world);
   GetParam().set(c);
-  c.run(1.0);
+  world.runFor(1.0, kStep);
   EXPECT_NEAR(c.buttons->currentInput().steer, GetParam().steer, 1e-4f);
   EXPECT_NEAR(c.car->playerInput().steer, GetParam().steer, 1e-4f);
 }
@@ -166,7 +163,7 @@ TEST(DrivingButtons, HiddenOrDisabledControlsDriveNothing) {
   world.step(kStep);
   c.buttons->setEnabled(false);  // as during the count-in
   EXPECT_EQ(c.car->playerInput().throttle, 0.0f);
-  c.run(2.0);
+  world.runFor(2.0, kStep);
   EXPECT_LT(c.car->speed(), 2.0f);
 }
 
@@ -176,7 +173,7 @@ TEST(DrivingButtons, GearTogglesReverseAndTheCameraButtonSwitchesTheRig) {
   c.tap(c.buttons->gear);
   EXPECT_TRUE(c.buttons->currentInput().reverse);
   c.buttons->gas->press();
-  c.run(2.0);
+  world.runFor(2.0, kStep);
   EXPECT_LT(c.car->forwardSpeed(), -5.0f);
   c.buttons->gas->release();
   c.tap(c.buttons->gear);
@@ -185,7 +182,7 @@ TEST(DrivingButtons, GearTogglesReverseAndTheCameraButtonSwitchesTheRig) {
   c.tap(c.buttons->changeCamera);
   EXPECT_EQ(c.rig->cameraMode, CameraMode::FPS);
   c.buttons->changeCamera->press();  // held down: one switch only
-  c.run(0.5);
+  world.runFor(0.5, kStep);
   EXPECT_EQ(c.rig->cameraMode, CameraMode::WHEEL);
 }
 
