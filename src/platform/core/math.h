@@ -24,6 +24,10 @@ glm::vec3 eulerAngles(glm::quat rotation);  // each in [0, 360)
 glm::quat angleAxis(float degrees, glm::vec3 axis);
 glm::quat lookRotation(glm::vec3 forward, glm::vec3 up = kUp);
 glm::quat rotateTowards(glm::quat from, glm::quat to, float maxDegrees);
+// Turns current's direction towards target's by at most maxDegreesDelta and moves its
+// length towards target's by at most maxMagnitudeDelta (vector_rotation.cpp).
+glm::vec3 rotateTowards(glm::vec3 current, glm::vec3 target, float maxDegreesDelta,
+                        float maxMagnitudeDelta);
 glm::quat slerp(glm::quat a, glm::quat b, float t);  // t clamped
 glm::vec3 slerp(glm::vec3 a, glm::vec3 b, float t);  // direction and length, t clamped
 float angle(glm::quat a, glm::quat b);               // degrees

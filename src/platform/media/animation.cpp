@@ -5,6 +5,7 @@
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/media/clip_event_receiver.h"
 
 namespace engine {
 
@@ -57,9 +58,16 @@ void Animation::onEnable() {
 bool Animation::fire(const AnimationClip& clip, float from, float to) {
   unsigned generation = generation_;
   for (const AnimationClip::Event& event : clip.events) {
-    if (event.time <= from || event.time > to || !event.callback) continue;
-    auto callback = event.callback;  // the callback may replace this very clip
-    callback();
+    if (event.time <= from || event.time > to) continue;
+    if (!event.function.empty()) {
+      std::string function = event.function;  // the receiver may replace this very clip
+      sendClipEvent(gameObject(), function, std::string(clip.name));
+    } else if (event.callback) {
+      auto callback = event.callback;  // the callback may replace this very clip
+      callback();
+    } else {
+      continue;
+    }
     if (generation_ != generation) return false;
   }
   return true;

@@ -11,6 +11,8 @@ struct AnimationClip {
   struct Event {
     float time = 0.0f;  // seconds from the clip's start
     std::function<void()> callback;
+    // Or the name of a method the clip's object answers (clip_event_receiver.h).
+    std::string function{};
   };
 
   std::string name;
