@@ -1,6 +1,12 @@
 #include "content/Catalogue.h"
 
+#include <limits>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
 #include "content/JsonFields.h"
+#include "content/builders/Markers.h"
 #include "platform/core/engine.h"
 #include "platform/device/embedded_files.h"
 #include "state/PlayerData.h"
@@ -11,30 +17,73 @@ namespace {
 // Limits of the garage's statistic bars.
 constexpr float kMaxSpeed = 220, kMaxAcceleration = 50, kMaxControl = 100, kMaxN2O = 100;
 
+// The range a catalogue allows for one member, narrower than its type's.
+template <class Record, class T>
+struct Bound {
+  T Record::*member;
+  T min;
+  T max;
+};
+
+template <class Record, class T>
+Bound<Record, T> bound(T Record::*member, std::type_identity_t<T> min,
+                       std::type_identity_t<T> max = std::numeric_limits<T>::max()) {
+  return {member, min, max};
+}
+
+// The bound given for `member`, else the whole range of its type.
+template <class Record, class T, class... Bounds>
+std::pair<T, T> rangeOf(T Record::*member, const std::tuple<Bounds...>& bounds) {
+  std::pair<T, T> range{std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()};
+  std::apply(
+      [&](const auto&... b) {
+        const auto take = [&](const auto& one) {
+          if constexpr (std::is_same_v<std::remove_cvref_t<decltype(one)>, Bound<Record, T>>) {
+            if (one.member == member) range = {one.min, one.max};
+          }
+        };
+        (take(b), ...);
+      },
+      bounds);
+  return range;
+}
+
+// One entry of a list: exactly the members of the saved record, each within its bound.
+template <class Record, class... Bounds>
+Record readEntry(const JsonFields& f, const std::tuple<Bounds...>& bounds) {
+  std::apply([&f](const auto&... m) { f.onlyKeys({m.name...}); }, membersOf<Record>.members);
+  Record entry;
+  membersOf<Record>.forEach([&](const auto& m) {
+    using T = typename std::remove_cvref_t<decltype(m)>::Type;
+    if constexpr (std::is_same_v<T, bool>) {
+      entry.*m.pointer = f.boolean(m.name);
+    } else {
+      const auto [min, max] = rangeOf(m.pointer, bounds);
+      if constexpr (std::is_same_v<T, float>) {
+        entry.*m.pointer = f.number(m.name, min, max);
+      } else {
+        static_assert(std::is_same_v<T, std::int32_t>, "catalogue entries hold numbers and flags");
+        entry.*m.pointer = f.integer(m.name, min, max);
+      }
+    }
+  });
+  return entry;
+}
+
+// Vehicle n is entry n - 1.
 PlayerCar readVehicle(const JsonFields& f, int number) {
-  f.onlyKeys({"ID", "UnlockPrice", "UpgradePrice", "UpgradeLevel", "Speed", "Acceleration",
-              "Control", "N2O", "isLocked", "isFullyUpgraded"});
-  PlayerCar v;
-  v.ID = f.integer("ID", number, number);  // vehicle n is entry n - 1
-  v.UnlockPrice = f.integer("UnlockPrice", 0);
-  v.UpgradePrice = f.integer("UpgradePrice", 0);
-  v.UpgradeLevel = f.integer("UpgradeLevel", 0, 5);
-  v.Speed = f.number("Speed", 0, kMaxSpeed);
-  v.Acceleration = f.number("Acceleration", 0, kMaxAcceleration);
-  v.Control = f.number("Control", 0, kMaxControl);
-  v.N2O = f.number("N2O", 0, kMaxN2O);
-  v.isLocked = f.boolean("isLocked");
-  v.isFullyUpgraded = f.boolean("isFullyUpgraded");
-  return v;
+  return readEntry<PlayerCar>(
+      f,
+      std::tuple{bound(&PlayerCar::ID, number, number), bound(&PlayerCar::UnlockPrice, 0),
+                 bound(&PlayerCar::UpgradePrice, 0), bound(&PlayerCar::UpgradeLevel, 0, 5),
+                 bound(&PlayerCar::Speed, 0, kMaxSpeed),
+                 bound(&PlayerCar::Acceleration, 0, kMaxAcceleration),
+                 bound(&PlayerCar::Control, 0, kMaxControl), bound(&PlayerCar::N2O, 0, kMaxN2O)});
 }
 
 PlayerEnvironment readEnvironment(const JsonFields& f, int number) {
-  f.onlyKeys({"ID", "UnlockPrice", "isLocked"});
-  PlayerEnvironment e;
-  e.ID = f.integer("ID", number, number);
-  e.UnlockPrice = f.integer("UnlockPrice", 0);
-  e.isLocked = f.boolean("isLocked");
-  return e;
+  return readEntry<PlayerEnvironment>(f, std::tuple{bound(&PlayerEnvironment::ID, number, number),
+                                                    bound(&PlayerEnvironment::UnlockPrice, 0)});
 }
 
 }  // namespace
@@ -80,17 +129,15 @@ engine::Prefab Catalogue::playerDataPrefab() const {
     auto& defaults = root.addComponent<PlayerData>();
     defaults.PlayerGold = catalogue.startingCoins;
     defaults.PlayerCash = catalogue.startingCash;
-    engine::Scene& scene = root.scene();
     for (const PlayerCar& vehicle : catalogue.vehicles) {
-      auto& car = scene.createObject("Car" + std::to_string(vehicle.ID), &root.transform())
-                      .addComponent<DataContainerCar>();
+      auto& car =
+          addChild(root, "Car" + std::to_string(vehicle.ID)).addComponent<DataContainerCar>();
       static_cast<PlayerCar&>(car) = vehicle;
       defaults.CarsList.emplace_back(&car);
     }
     for (const PlayerEnvironment& environment : catalogue.environments) {
-      auto& env =
-          scene.createObject("Environment" + std::to_string(environment.ID), &root.transform())
-              .addComponent<PlayerEnvironmentDefaultData>();
+      auto& env = addChild(root, "Environment" + std::to_string(environment.ID))
+                      .addComponent<PlayerEnvironmentDefaultData>();
       static_cast<PlayerEnvironment&>(env) = environment;
       defaults.envioronmentList.emplace_back(&env);
     }

@@ -1,17 +1,21 @@
 #include "monetization/PromoDataController.h"
 
+#include <utility>
+
 #include "monetization/PromoData.h"
+#include "platform/core/errors.h"
 #include "platform/device/application.h"
-#include "platform/device/atomic_file.h"
-#include "state/RecordFileLoad.h"
+#include "state/RecordFile.h"
 #include "state/SaveCodec.h"
 
 namespace game {
 
 void PromoDataController::awake() {
   Instance = this;
-  Load();
+  // Persistent before anything can fail, so a load or save that throws never leaves the
+  // owner to be destroyed by the next scene load.
   engine::dontDestroyOnLoad(gameObject());
+  Load();
 }
 
 std::filesystem::path PromoDataController::filePath() const {
@@ -28,18 +32,20 @@ void PromoDataController::Load() {
 }
 
 void PromoDataController::LoadSaveDeafultData() {
-  PromoData* defaults = defaultPlayerDataObject->getComponent<PromoData>();
-  if (!defaults) throw engine::MissingReferenceError("defaultPlayerDataObject has no PromoData");
-  PromoDataSrialized record;
-  for (const auto& entry : defaults->PromoListList) {
-    record.PromoListList.add({entry->Id, entry->gameLink, entry->isPromoClicked});
+  const PromoData* defaults =
+      defaultPlayerDataObject ? defaultPlayerDataObject->getComponent<PromoData>() : nullptr;
+  if (!defaults) {
+    engine::throwUsage("PromoDataController", "LoadSaveDeafultData", &gameObject(),
+                       "defaultPlayerDataObject carries no PromoData");
   }
+  PromoDataSrialized record;
+  for (const auto& entry : defaults->PromoListList) record.PromoListList.add(*entry);
   playerData = std::move(record);
-  Save();
+  saveDefaultsOrWarn(filePath(), [this] { Save(); });
 }
 
 void PromoDataController::Save() {
-  engine::writeFileAtomically(filePath(), encodePromo(playerData));
+  saveRecordFile(filePath(), encodePromo(playerData), saveError_);
 }
 
 }  // namespace game

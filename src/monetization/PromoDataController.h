@@ -19,10 +19,18 @@ class PromoDataController : public engine::Behaviour {
   void awake() override;
 
   void Load();
+  // Throws when the file cannot be written; the old file stays whole.
   void Save();
+  // A new record from the scene's defaults, saved; a save that fails here is a warning and
+  // the game goes on with the record in memory.
   void LoadSaveDeafultData();
 
   std::filesystem::path filePath() const;
+  // Why the last save failed; empty when it succeeded.
+  const std::string& saveError() const { return saveError_; }
+
+ private:
+  std::string saveError_;
 };
 
 }  // namespace game

@@ -1,17 +1,11 @@
 #pragma once
-#include <optional>
-#include <string>
-
 #include "platform/core/engine.h"
+#include "state/PromoDataSerializeableScript.h"
 
 namespace game {
 
-// One default promotion entry, as set in the scene.
-class PromoDataScript : public engine::Behaviour {
- public:
-  int Id = 0;
-  std::optional<std::string> gameLink;
-  bool isPromoClicked = false;
-};
+// One default promotion entry, as set in the scene: the members of a saved entry, on a
+// scene object.
+class PromoDataScript : public engine::Behaviour, public PromoDataSerializeableScript {};
 
 }  // namespace game

@@ -3,11 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "state/MemberTable.h"
 #include "state/nrbf/Document.h"
+#include "state/nrbf/DotNetList.h"
 
 namespace game {
 
@@ -29,6 +33,34 @@ class ClassLayout {
 
   // The system library's List<entry>, with _items, _size and _version.
   static ClassLayout listOf(std::string_view entry);
+
+  // One of our records, from its member table.
+  template <class Record>
+  static ClassLayout of() {
+    std::vector<Field> fields;
+    membersOf<Record>.forEach([&fields](const auto& m) {
+      fields.push_back(fieldOf<typename std::remove_cvref_t<decltype(m)>::Type>(m.name));
+    });
+    return ClassLayout(membersOf<Record>.className, std::move(fields));
+  }
+
+  // What a member of C++ type T is in our files.
+  template <class T>
+  static constexpr Field fieldOf(std::string_view name) {
+    if constexpr (std::is_same_v<T, std::int32_t>) {
+      return {name, Kind::Int32};
+    } else if constexpr (std::is_same_v<T, float>) {
+      return {name, Kind::Single};
+    } else if constexpr (std::is_same_v<T, bool>) {
+      return {name, Kind::Boolean};
+    } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+      return {name, Kind::String};
+    } else {
+      static_assert(nrbf::IsDotNetList<T>,
+                    "a saved member is an int32, a float, a bool, an optional string or a list");
+      return {name, Kind::ListOf, membersOf<typename nrbf::ListEntry<T>::type>.className};
+    }
+  }
 
   bool isList() const { return isList_; }
   std::string_view entry() const { return name_; }

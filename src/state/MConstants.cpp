@@ -1,10 +1,19 @@
 #include "state/MConstants.h"
 
+#include "platform/core/process_reset.h"
 #include "platform/device/application.h"
 #include "platform/device/settings.h"
 #include "state/StoreLink.h"
 
 namespace game {
+
+// Here rather than inline in the header: every program that touches a member links this
+// file, and with it the reset.
+MConstantsValues MConstants::values;
+
+namespace {
+const bool registered = engine::ProcessReset::add(&MConstants::resetToDefaults);
+}  // namespace
 
 std::string MConstants::RATE_US() {
   return storeDetailsPage(engine::Settings::getString("store.packageId"));

@@ -8,58 +8,52 @@
 
 namespace game {
 
-// The values behind MConstants, with their class defaults in one place.
+// Every plain member with its type and class default, in declaration order: the values
+// and their aliases below are made from this one list.
+#define MCONSTANTS_MEMBERS(X)                       \
+  X(int, CurrentLevelNumber, 1)                     \
+  X(int, MAX_LEVELS, 30)                            \
+  X(bool, isPlayerWin, false)                       \
+  X(bool, isGameOver, false)                        \
+  X(bool, startgame, false)                         \
+  X(bool, falldown, false)                          \
+  X(int, Goodscounter, 0)                           \
+  X(std::string, Env_1, "Offroad_Jeep_Env")         \
+  X(std::string, Env_2, "Offroad_Jeep_Env_Snow")    \
+  X(std::string, Env_3, "Offroad_Jeep_Env_Autumn")  \
+  X(bool, isPassengerPicked, false)                 \
+  X(bool, isPassengerMissed, false)                 \
+  X(bool, isGameStarted, false)                     \
+  X(bool, isTimeOver, false)                        \
+  X(bool, Dropgoods, false)                         \
+  X(bool, isAnimalKilled, false)                    \
+  X(bool, isFarmerKilled, false)                    \
+  X(bool, Isbirfly, false)                          \
+  X(GAME_MODES, CurrentGameMode, GAME_MODES::LEVEL) \
+  X(bool, isAmazon, false)                          \
+  X(bool, setGoosText, false)                       \
+  X(bool, DogControlsDeactive, false)
+
+// The values behind MConstants, each at its class default.
 struct MConstantsValues {
-  int CurrentLevelNumber = 1;
-  int MAX_LEVELS = 30;
-  bool isPlayerWin = false;
-  bool isGameOver = false;
-  bool startgame = false;
-  bool falldown = false;
-  int Goodscounter = 0;
-  std::string Env_1 = "Offroad_Jeep_Env";
-  std::string Env_2 = "Offroad_Jeep_Env_Snow";
-  std::string Env_3 = "Offroad_Jeep_Env_Autumn";
-  bool isPassengerPicked = false;
-  bool isPassengerMissed = false;
-  bool isGameStarted = false;
-  bool isTimeOver = false;
-  bool Dropgoods = false;
-  bool isAnimalKilled = false;
-  bool isFarmerKilled = false;
-  bool Isbirfly = false;
-  GAME_MODES CurrentGameMode = GAME_MODES::LEVEL;
-  bool isAmazon = false;
-  bool setGoosText = false;
-  bool DogControlsDeactive = false;
+#define MCONSTANTS_VALUE(type, name, initial) type name = initial;
+  MCONSTANTS_MEMBERS(MCONSTANTS_VALUE)
+#undef MCONSTANTS_VALUE
+
+  bool operator==(const MConstantsValues&) const = default;
 };
 
 struct MConstants {
-  static inline MConstantsValues values;
-  static inline int& CurrentLevelNumber = values.CurrentLevelNumber;
-  static inline int& MAX_LEVELS = values.MAX_LEVELS;
-  static inline bool& isPlayerWin = values.isPlayerWin;
-  static inline bool& isGameOver = values.isGameOver;
-  static inline bool& startgame = values.startgame;
-  static inline bool& falldown = values.falldown;
-  static inline int& Goodscounter = values.Goodscounter;
-  static inline std::string& Env_1 = values.Env_1;
-  static inline std::string& Env_2 = values.Env_2;
-  static inline std::string& Env_3 = values.Env_3;
+  // Defined with the reset that every new Engine runs, so a run or a test starts from the
+  // class defaults whatever the last one left.
+  static MConstantsValues values;
+
+#define MCONSTANTS_ALIAS(type, name, initial) static inline type& name = values.name;
+  MCONSTANTS_MEMBERS(MCONSTANTS_ALIAS)
+#undef MCONSTANTS_ALIAS
+
   // The game's own store page; the store address and package id are build settings.
   static std::string RATE_US();
-  static inline bool& isPassengerPicked = values.isPassengerPicked;
-  static inline bool& isPassengerMissed = values.isPassengerMissed;
-  static inline bool& isGameStarted = values.isGameStarted;
-  static inline bool& isTimeOver = values.isTimeOver;
-  static inline bool& Dropgoods = values.Dropgoods;
-  static inline bool& isAnimalKilled = values.isAnimalKilled;
-  static inline bool& isFarmerKilled = values.isFarmerKilled;
-  static inline bool& Isbirfly = values.Isbirfly;
-  static inline GAME_MODES& CurrentGameMode = values.CurrentGameMode;
-  static inline bool& isAmazon = values.isAmazon;
-  static inline bool& setGoosText = values.setGoosText;
-  static inline bool& DogControlsDeactive = values.DogControlsDeactive;
 
   // Written from the ad network's thread when the medium rectangle loads.
   static bool ISNATIVE_AD_LOADED() { return nativeAdLoaded.load(std::memory_order_acquire); }
@@ -74,7 +68,7 @@ struct MConstants {
   // The menu scene's name, where a mission returns to.
   static constexpr const char* MenuScene = "UISCENE(ORG)";
 
-  // Back to the class defaults, as in a fresh process (tests and the sim's restarts).
+  // Back to the class defaults, as in a fresh process. Every new Engine does this.
   static void resetToDefaults() {
     values = MConstantsValues{};
     ISNATIVE_AD_LOADED(false);
@@ -83,5 +77,7 @@ struct MConstants {
  private:
   static inline std::atomic<bool> nativeAdLoaded{false};
 };
+
+#undef MCONSTANTS_MEMBERS
 
 }  // namespace game

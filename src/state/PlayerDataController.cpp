@@ -1,17 +1,26 @@
 #include "state/PlayerDataController.h"
 
+#include <exception>
+#include <string_view>
+#include <utility>
+
+#include "platform/core/errors.h"
 #include "platform/device/application.h"
-#include "platform/device/atomic_file.h"
 #include "state/PlayerData.h"
-#include "state/RecordFileLoad.h"
+#include "state/RecordFile.h"
 #include "state/SaveCodec.h"
 
 namespace game {
 namespace {
 
-PlayerData& defaultsOf(const engine::Ref<engine::GameObject>& object) {
-  PlayerData* defaults = object->getComponent<PlayerData>();
-  if (!defaults) throw engine::MissingReferenceError("defaultPlayerDataObject has no PlayerData");
+// The scene's defaults a new record and the migration are built from.
+const PlayerData& defaultsOf(PlayerDataController& controller, std::string_view method) {
+  const auto& object = controller.defaultPlayerDataObject;
+  const PlayerData* defaults = object ? object->getComponent<PlayerData>() : nullptr;
+  if (!defaults) {
+    engine::throwUsage("PlayerDataController", method, &controller.gameObject(),
+                       "defaultPlayerDataObject carries no PlayerData");
+  }
   return *defaults;
 }
 
@@ -19,8 +28,10 @@ PlayerData& defaultsOf(const engine::Ref<engine::GameObject>& object) {
 
 void PlayerDataController::awake() {
   Instance = this;
-  Load();
+  // Persistent before anything can fail, so a load or save that throws never leaves the
+  // progress owner to be destroyed by the next scene load.
   engine::dontDestroyOnLoad(gameObject());
+  Load();
 }
 
 std::filesystem::path PlayerDataController::filePath() const {
@@ -40,28 +51,31 @@ void PlayerDataController::Load() {
 }
 
 void PlayerDataController::LoadSaveDeafultData() {
-  PlayerData& defaults = defaultsOf(defaultPlayerDataObject);
+  const PlayerData& defaults = defaultsOf(*this, "LoadSaveDeafultData");
   PlayerDataSerializeable record;
   record.PlayerCash = defaults.PlayerCash;
   record.PlayerGold = defaults.PlayerGold;
   for (const auto& car : defaults.CarsList) record.CarsList.add(*car);
   for (const auto& environment : defaults.envioronmentList) {
-    record.envioronmentList.add({environment->ID, environment->UnlockPrice, environment->isLocked});
+    record.envioronmentList.add(*environment);
   }
   playerData = std::move(record);
-  Save();
+  saveDefaultsOrWarn(filePath(), [this] { Save(); });
 }
 
 void PlayerDataController::HandleIncreamentData() {
   // Vehicles added to the end of the catalogue join an older save; nothing else moves.
-  PlayerData& defaults = defaultsOf(defaultPlayerDataObject);
-  for (std::size_t i = playerData.CarsList.size(); i < defaults.CarsList.size(); ++i) {
-    playerData.CarsList.add(*defaults.CarsList[i]);
+  // Built on a copy, so a default that cannot be read leaves the loaded record whole.
+  const PlayerData& defaults = defaultsOf(*this, "HandleIncreamentData");
+  nrbf::DotNetList<PlayerCar> cars = playerData.CarsList;
+  for (std::size_t i = cars.size(); i < defaults.CarsList.size(); ++i) {
+    cars.add(*defaults.CarsList[i]);
   }
+  playerData.CarsList = std::move(cars);
 }
 
 void PlayerDataController::Save() {
-  engine::writeFileAtomically(filePath(), encodeSave(playerData));
+  saveRecordFile(filePath(), encodeSave(playerData), saveError_);
 }
 
 }  // namespace game

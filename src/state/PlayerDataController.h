@@ -20,6 +20,8 @@ class PlayerDataController : public engine::Behaviour {
   void awake() override;
 
   void Load();
+  // A new record from the scene's defaults, saved; a save that fails here is a warning and
+  // the game goes on with the record in memory.
   void LoadSaveDeafultData();
   void HandleIncreamentData();
   // Throws when the file cannot be written; the old file stays whole and playerData
@@ -27,6 +29,11 @@ class PlayerDataController : public engine::Behaviour {
   void Save();
 
   std::filesystem::path filePath() const;
+  // Why the last save failed; empty when it succeeded.
+  const std::string& saveError() const { return saveError_; }
+
+ private:
+  std::string saveError_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "state/MemberTable.h"
 #include "state/PlayerCar.h"
 #include "state/PlayerEnvironment.h"
 #include "state/nrbf/DotNetList.h"
@@ -39,6 +40,38 @@ struct PlayerDataSerializeable {
   bool isRemoveAds = false;
 
   bool operator==(const PlayerDataSerializeable&) const = default;
+
+  // The saved members in file order: the one list every reader and writer follows.
+  static constexpr auto members() {
+    return MemberTable<PlayerDataSerializeable>{"PlayerDataSerializeable"}
+        .add("PlayerGold", &PlayerDataSerializeable::PlayerGold)
+        .add("PlayerCash", &PlayerDataSerializeable::PlayerCash)
+        .add("Rank", &PlayerDataSerializeable::Rank)
+        .add("xpoints", &PlayerDataSerializeable::xpoints)
+        .add("CarsList", &PlayerDataSerializeable::CarsList)
+        .add("envioronmentList", &PlayerDataSerializeable::envioronmentList)
+        .add("CurrentSelectedVehicle", &PlayerDataSerializeable::CurrentSelectedVehicle)
+        .add("LastUnlockedVehicle", &PlayerDataSerializeable::LastUnlockedVehicle)
+        .add("CurrentMode", &PlayerDataSerializeable::CurrentMode)
+        .add("CurrentEnvironment", &PlayerDataSerializeable::CurrentEnvironment)
+        .add("SelectedControl", &PlayerDataSerializeable::SelectedControl)
+        .add("isSoundOn", &PlayerDataSerializeable::isSoundOn)
+        .add("isPromoClicked", &PlayerDataSerializeable::isPromoClicked)
+        .add("adspurchased", &PlayerDataSerializeable::adspurchased)
+        .add("purchasernum", &PlayerDataSerializeable::purchasernum)
+        .add("currentSelectLevel", &PlayerDataSerializeable::currentSelectLevel)
+        .add("isRateUSDone", &PlayerDataSerializeable::isRateUSDone)
+        .add("currentSelectLevelsnow", &PlayerDataSerializeable::currentSelectLevelsnow)
+        .add("LastUnlockedLevel", &PlayerDataSerializeable::LastUnlockedLevel)
+        .add("LastUnlockedSnowMode", &PlayerDataSerializeable::LastUnlockedSnowMode)
+        .add("SensivityValue", &PlayerDataSerializeable::SensivityValue)
+        .add("BestTime", &PlayerDataSerializeable::BestTime)
+        .add("isNotFirstTime", &PlayerDataSerializeable::isNotFirstTime)
+        .add("isHighQuality", &PlayerDataSerializeable::isHighQuality)
+        .add("isRemoveAds", &PlayerDataSerializeable::isRemoveAds);
+  }
 };
+
+static_assert(tableCoversRecord<PlayerDataSerializeable>());
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "state/MemberTable.h"
+
 namespace game {
 
 // The saved clicked state of one promotion.
@@ -13,6 +15,16 @@ struct PromoDataSerializeableScript {
   bool isPromoClicked = false;
 
   bool operator==(const PromoDataSerializeableScript&) const = default;
+
+  // The saved members in file order: the one list every reader and writer follows.
+  static constexpr auto members() {
+    return MemberTable<PromoDataSerializeableScript>{"PromoDataSerializeableScript"}
+        .add("Id", &PromoDataSerializeableScript::Id)
+        .add("gameLink", &PromoDataSerializeableScript::gameLink)
+        .add("isPromoClicked", &PromoDataSerializeableScript::isPromoClicked);
+  }
 };
+
+static_assert(tableCoversRecord<PromoDataSerializeableScript>());
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/MemberTable.h"
 #include "state/PromoDataSerializeableScript.h"
 #include "state/nrbf/DotNetList.h"
 
@@ -10,6 +11,14 @@ struct PromoDataSrialized {
   nrbf::DotNetList<PromoDataSerializeableScript> PromoListList;
 
   bool operator==(const PromoDataSrialized&) const = default;
+
+  // The saved members in file order: the one list every reader and writer follows.
+  static constexpr auto members() {
+    return MemberTable<PromoDataSrialized>{"PromoDataSrialized"}.add(
+        "PromoListList", &PromoDataSrialized::PromoListList);
+  }
 };
+
+static_assert(tableCoversRecord<PromoDataSrialized>());
 
 }  // namespace game

@@ -25,153 +25,80 @@ using nrbf::ClassObject;
 using nrbf::DecodeError;
 using nrbf::Document;
 using nrbf::Value;
-using Kind = ClassLayout::Kind;
 
-// The layouts of our saved classes, with their class descriptions for our own library
-// built once.
-struct Layouts {
-  ClassLayout car{"PlayerCar",
-                  {{"ID", Kind::Int32},
-                   {"UnlockPrice", Kind::Int32},
-                   {"UpgradePrice", Kind::Int32},
-                   {"UpgradeLevel", Kind::Int32},
-                   {"Speed", Kind::Single},
-                   {"Acceleration", Kind::Single},
-                   {"Control", Kind::Single},
-                   {"N2O", Kind::Single},
-                   {"isLocked", Kind::Boolean},
-                   {"isFullyUpgraded", Kind::Boolean}}};
-  ClassLayout environment{
-      "PlayerEnvironment",
-      {{"ID", Kind::Int32}, {"UnlockPrice", Kind::Int32}, {"isLocked", Kind::Boolean}}};
-  ClassLayout playerData{"PlayerDataSerializeable",
-                         {{"PlayerGold", Kind::Int32},
-                          {"PlayerCash", Kind::Int32},
-                          {"Rank", Kind::Int32},
-                          {"xpoints", Kind::Int32},
-                          {"CarsList", Kind::ListOf, "PlayerCar"},
-                          {"envioronmentList", Kind::ListOf, "PlayerEnvironment"},
-                          {"CurrentSelectedVehicle", Kind::Int32},
-                          {"LastUnlockedVehicle", Kind::Int32},
-                          {"CurrentMode", Kind::Int32},
-                          {"CurrentEnvironment", Kind::Int32},
-                          {"SelectedControl", Kind::Int32},
-                          {"isSoundOn", Kind::Boolean},
-                          {"isPromoClicked", Kind::Boolean},
-                          {"adspurchased", Kind::Boolean},
-                          {"purchasernum", Kind::Int32},
-                          {"currentSelectLevel", Kind::Int32},
-                          {"isRateUSDone", Kind::Boolean},
-                          {"currentSelectLevelsnow", Kind::Int32},
-                          {"LastUnlockedLevel", Kind::Int32},
-                          {"LastUnlockedSnowMode", Kind::Int32},
-                          {"SensivityValue", Kind::Single},
-                          {"BestTime", Kind::Single},
-                          {"isNotFirstTime", Kind::Boolean},
-                          {"isHighQuality", Kind::Boolean},
-                          {"isRemoveAds", Kind::Boolean}}};
-  ClassLayout promoEntry{
-      "PromoDataSerializeableScript",
-      {{"Id", Kind::Int32}, {"gameLink", Kind::String}, {"isPromoClicked", Kind::Boolean}}};
-  ClassLayout promo{"PromoDataSrialized",
-                    {{"PromoListList", Kind::ListOf, "PromoDataSerializeableScript"}}};
-  ClassLayout carList = ClassLayout::listOf("PlayerCar");
-  ClassLayout environmentList = ClassLayout::listOf("PlayerEnvironment");
-  ClassLayout promoList = ClassLayout::listOf("PromoDataSerializeableScript");
-
-  std::shared_ptr<const nrbf::ClassInfo> carInfo = car.classInfo(kScriptLibrary);
-  std::shared_ptr<const nrbf::ClassInfo> environmentInfo = environment.classInfo(kScriptLibrary);
-  std::shared_ptr<const nrbf::ClassInfo> playerDataInfo = playerData.classInfo(kScriptLibrary);
-  std::shared_ptr<const nrbf::ClassInfo> promoEntryInfo = promoEntry.classInfo(kScriptLibrary);
-  std::shared_ptr<const nrbf::ClassInfo> promoInfo = promo.classInfo(kScriptLibrary);
-  std::shared_ptr<const nrbf::ClassInfo> carListInfo = carList.classInfo(kScriptLibrary);
-  std::shared_ptr<const nrbf::ClassInfo> environmentListInfo =
-      environmentList.classInfo(kScriptLibrary);
-  std::shared_ptr<const nrbf::ClassInfo> promoListInfo = promoList.classInfo(kScriptLibrary);
-
-  // Each layout with its description for our own library.
-  // Our classes as their records stand in our files.
-  std::vector<nrbf::KnownRecord> known = {nrbf::KnownRecord::of(carInfo),
-                                          nrbf::KnownRecord::of(environmentInfo),
-                                          nrbf::KnownRecord::of(playerDataInfo),
-                                          nrbf::KnownRecord::of(promoEntryInfo),
-                                          nrbf::KnownRecord::of(promoInfo),
-                                          nrbf::KnownRecord::of(carListInfo),
-                                          nrbf::KnownRecord::of(environmentListInfo),
-                                          nrbf::KnownRecord::of(promoListInfo)};
-
-  std::array<std::pair<const ClassLayout*, const std::shared_ptr<const nrbf::ClassInfo>*>, 8> all()
-      const {
-    return {{{&car, &carInfo},
-             {&environment, &environmentInfo},
-             {&playerData, &playerDataInfo},
-             {&promoEntry, &promoEntryInfo},
-             {&promo, &promoInfo},
-             {&carList, &carListInfo},
-             {&environmentList, &environmentListInfo},
-             {&promoList, &promoListInfo}}};
+// Our records' classes, and for nrbf::DotNetList<E> the system library's list of E.
+template <class T>
+ClassLayout layoutOf() {
+  if constexpr (nrbf::IsDotNetList<T>) {
+    return ClassLayout::listOf(membersOf<typename nrbf::ListEntry<T>::type>.className);
+  } else {
+    return ClassLayout::of<T>();
   }
+}
+
+// One of our classes: its layout, its description for our own library, and the record
+// write() gives that description, with object id 0.
+struct OurClass {
+  explicit OurClass(ClassLayout classLayout) : layout(std::move(classLayout)) {
+    const std::pair<std::string_view, std::int32_t> library{kScriptLibrary, kLibraryId};
+    record = nrbf::classRecord(*info, 0, {&library, 1});
+  }
+
+  // Our graphs name one library, which takes id 2 behind the root.
+  static constexpr std::int32_t kLibraryId = 2;
+
+  ClassLayout layout;
+  std::shared_ptr<const nrbf::ClassInfo> info = layout.classInfo(kScriptLibrary);
+  std::vector<std::uint8_t> record;
 };
 
-const Layouts& layouts() {
-  static const Layouts instance;
+template <class T>
+const OurClass& ourClass() {
+  static const OurClass instance(layoutOf<T>());
+  return instance;
+}
+
+// The class of T and every class behind its lists, each once.
+template <class T>
+void addClasses(std::vector<const OurClass*>& all) {
+  if (std::find(all.begin(), all.end(), &ourClass<T>()) != all.end()) {
+    return;
+  }
+  all.push_back(&ourClass<T>());
+  if constexpr (nrbf::IsDotNetList<T>) {
+    addClasses<typename nrbf::ListEntry<T>::type>(all);
+  } else {
+    membersOf<T>.forEach([&all](const auto& m) {
+      using Type = typename std::remove_cvref_t<decltype(m)>::Type;
+      if constexpr (nrbf::IsDotNetList<Type>) {
+        addClasses<Type>(all);
+      }
+    });
+  }
+}
+
+// Every class our files hold, with what the reader and the writers need of them all.
+struct OurClasses {
+  OurClasses() {
+    forEachSavedRecord([this](auto root) { addClasses<typename decltype(root)::type>(all); });
+    for (const OurClass* c : all) {
+      known.push_back(nrbf::KnownRecord::of(c->info));
+      largestRecord = std::max(largestRecord, c->record.size());
+    }
+  }
+
+  std::vector<const OurClass*> all;
+  // Our classes as their records stand in our files.
+  std::vector<nrbf::KnownRecord> known;
+  std::size_t largestRecord = 0;
+};
+
+const OurClasses& ourClasses() {
+  static const OurClasses instance;
   return instance;
 }
 
 // --- Records to graphs -------------------------------------------------------------
-
-// List<T> as .NET keeps it: _items of length capacity, nulls past the size, _size, _version.
-template <class T, class Entry>
-Value addList(Document& doc, const nrbf::DotNetList<T>& list,
-              const std::shared_ptr<const nrbf::ClassInfo>& listClass, std::string_view entryClass,
-              Entry makeEntry) {
-  const nrbf::ClassInfo* listInfo = doc.addClass(listClass);
-  nrbf::ArrayObject items = doc.newArray();
-  items.lengths = {list.capacity()};
-  items.elementType =
-      nrbf::MemberType::ofClass(std::string(entryClass), std::string(kScriptLibrary));
-  items.elements.assign(static_cast<std::size_t>(list.capacity()), nrbf::Null{});
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    items.elements[i] = doc.addObject(makeEntry(list[i]));
-  }
-  const Value itemsRef = doc.addObject(std::move(items));
-  return doc.addObject(
-      doc.newClass(listInfo, {itemsRef, static_cast<std::int32_t>(list.size()), list.version()}));
-}
-
-// Our records' members in record order, each as its C++ value: the one listing that
-// both the graph and the direct writer follow.
-template <class F>
-void forEachMember(const PlayerCar& c, F&& f) {
-  f(c.ID), f(c.UnlockPrice), f(c.UpgradePrice), f(c.UpgradeLevel), f(c.Speed);
-  f(c.Acceleration), f(c.Control), f(c.N2O), f(c.isLocked), f(c.isFullyUpgraded);
-}
-
-template <class F>
-void forEachMember(const PlayerEnvironment& e, F&& f) {
-  f(e.ID), f(e.UnlockPrice), f(e.isLocked);
-}
-
-template <class F>
-void forEachMember(const PromoDataSerializeableScript& e, F&& f) {
-  f(e.Id), f(e.gameLink), f(e.isPromoClicked);
-}
-
-template <class F>
-void forEachMember(const PromoDataSrialized& r, F&& f) {
-  f(r.PromoListList);
-}
-
-template <class F>
-void forEachMember(const PlayerDataSerializeable& r, F&& f) {
-  f(r.PlayerGold), f(r.PlayerCash), f(r.Rank), f(r.xpoints), f(r.CarsList);
-  f(r.envioronmentList), f(r.CurrentSelectedVehicle), f(r.LastUnlockedVehicle);
-  f(r.CurrentMode), f(r.CurrentEnvironment), f(r.SelectedControl), f(r.isSoundOn);
-  f(r.isPromoClicked), f(r.adspurchased), f(r.purchasernum), f(r.currentSelectLevel);
-  f(r.isRateUSDone), f(r.currentSelectLevelsnow), f(r.LastUnlockedLevel);
-  f(r.LastUnlockedSnowMode), f(r.SensivityValue), f(r.BestTime), f(r.isNotFirstTime);
-  f(r.isHighQuality), f(r.isRemoveAds);
-}
 
 template <class... F>
 struct Overloaded : F... {
@@ -180,79 +107,82 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;  // clang 14 does not deduce aggregates by itself
 
+template <class T>
+Value addObjectOf(Document& doc, const T& record, const nrbf::ClassInfo* info);
+
+// List<T> as .NET keeps it: _items of length capacity, nulls past the size, _size, _version.
+template <class T>
+Value addList(Document& doc, const nrbf::DotNetList<T>& list) {
+  const nrbf::ClassInfo* listInfo = doc.addClass(ourClass<nrbf::DotNetList<T>>().info);
+  const nrbf::ClassInfo* entryInfo = doc.addClass(ourClass<T>().info);
+  nrbf::ArrayObject items = doc.newArray();
+  items.lengths = {list.capacity()};
+  items.elementType =
+      nrbf::MemberType::ofClass(std::string(membersOf<T>.className), std::string(kScriptLibrary));
+  items.elements.assign(static_cast<std::size_t>(list.capacity()), nrbf::Null{});
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    items.elements[i] = addObjectOf(doc, list[i], entryInfo);
+  }
+  const Value itemsRef = doc.addObject(std::move(items));
+  return doc.addObject(
+      doc.newClass(listInfo, {itemsRef, static_cast<std::int32_t>(list.size()), list.version()}));
+}
+
 // The members of `record` as graph values. Each link is a string of its own, as
-// separately made .NET strings are; lists are added by `addListOf`.
-template <class T, class AddList>
-nrbf::Values membersOf(Document& doc, const T& record, AddList addListOf) {
+// separately made .NET strings are.
+template <class T>
+nrbf::Values memberValues(Document& doc, const T& record) {
   nrbf::Values members(doc.memory());
-  forEachMember(record, Overloaded{[&](const std::optional<std::string>& text) {
-                                     members.push_back(text ? Value(doc.addString(*text))
-                                                            : Value(nrbf::Null{}));
-                                   },
-                                   [&]<class E>(const nrbf::DotNetList<E>& list) {
-                                     members.push_back(addListOf(list));
-                                   },
-                                   [&](auto value) { members.push_back(value); }});
+  members.reserve(membersOf<T>.size);
+  forEachValue(record, Overloaded{[&](const std::optional<std::string>& text) {
+                                    members.push_back(text ? Value(doc.addString(*text))
+                                                           : Value(nrbf::Null{}));
+                                  },
+                                  [&]<class E>(const nrbf::DotNetList<E>& list) {
+                                    members.push_back(addList(doc, list));
+                                  },
+                                  [&](auto value) { members.push_back(value); }});
   return members;
 }
 
-// A list whose entries hold no lists.
 template <class T>
-Value addFlatList(Document& doc, const nrbf::DotNetList<T>& list, const ClassLayout& listLayout,
-                  const std::shared_ptr<const nrbf::ClassInfo>& listInfo,
-                  const std::shared_ptr<const nrbf::ClassInfo>& entryInfo) {
-  const nrbf::ClassInfo* entry = doc.addClass(entryInfo);
-  const auto noLists = [](const auto&) { return Value(nrbf::Null{}); };
-  return addList(doc, list, listInfo, listLayout.entry(), [&](const T& item) {
-    return ClassObject{entry, membersOf(doc, item, noLists), 0};
-  });
+Value addObjectOf(Document& doc, const T& record, const nrbf::ClassInfo* info) {
+  return doc.addObject(ClassObject{info, memberValues(doc, record), 0});
 }
 
 // --- Records straight to bytes ----------------------------------------------------
 
-// The records of our classes as write() gives them, made from the layouts once. Our
-// graphs name one library, which takes id 2 behind the root.
-struct ClassRecords {
-  static constexpr std::int32_t kLibraryId = 2;
-
-  ClassRecords() {
-    const Layouts& l = layouts();
-    const std::pair<std::string_view, std::int32_t> library{kScriptLibrary, kLibraryId};
-    const auto record = [&library](const auto& info, std::int32_t id) {
-      return nrbf::classRecord(*info, id, {&library, 1});
-    };
-    const auto start = [&](const auto& rootInfo) {
-      std::vector<std::uint8_t> bytes = nrbf::streamHeader(1);
-      for (const auto& part :
-           {nrbf::libraryRecord(kLibraryId, kScriptLibrary), record(rootInfo, 1)}) {
-        bytes.insert(bytes.end(), part.begin(), part.end());
-      }
-      return bytes;
-    };
-    playerData = start(l.playerDataInfo);
-    promo = start(l.promoInfo);
-    car = record(l.carInfo, 0);
-    environment = record(l.environmentInfo, 0);
-    promoEntry = record(l.promoEntryInfo, 0);
-    carList = record(l.carListInfo, 0);
-    environmentList = record(l.environmentListInfo, 0);
-    promoList = record(l.promoListInfo, 0);
-    for (const auto* bytes : {&playerData, &promo, &car, &environment, &promoEntry, &carList,
-                              &environmentList, &promoList}) {
-      largest = std::max(largest, bytes->size());
+// The stream up to the root's first member: header, library, the root's class as object 1.
+template <class Root>
+const std::vector<std::uint8_t>& rootStart() {
+  static const std::vector<std::uint8_t> bytes = [] {
+    const std::pair<std::string_view, std::int32_t> library{kScriptLibrary, OurClass::kLibraryId};
+    std::vector<std::uint8_t> out = nrbf::streamHeader(1);
+    for (const auto& part : {nrbf::libraryRecord(OurClass::kLibraryId, kScriptLibrary),
+                             nrbf::classRecord(*ourClass<Root>().info, 1, {&library, 1})}) {
+      out.insert(out.end(), part.begin(), part.end());
     }
-  }
+    return out;
+  }();
+  return bytes;
+}
 
-  // The stream up to the root's first member: header, library, the root's class.
-  std::vector<std::uint8_t> playerData, promo;
-  // The class records of the other objects, written with object id 0.
-  std::vector<std::uint8_t> car, environment, promoEntry, carList, environmentList, promoList;
-  std::size_t largest = 0;
-};
+// How many members of Root are lists.
+template <class Root>
+constexpr std::size_t listCount() {
+  std::size_t count = 0;
+  membersOf<Root>.forEach([&count](const auto& m) {
+    count += nrbf::IsDotNetList<typename std::remove_cvref_t<decltype(m)>::Type> ? 1 : 0;
+  });
+  return count;
+}
 
-const ClassRecords& classRecords() {
-  static const ClassRecords instance;
-  return instance;
+// f(list, k) for the k-th list member of the record.
+template <class Root, class F>
+void forEachList(const Root& record, F&& f) {
+  std::size_t k = 0;
+  forEachValue(record, Overloaded{[&]<class E>(const nrbf::DotNetList<E>& list) { f(list, k++); },
+                                  [](const auto&) {}});
 }
 
 // The most bytes the direct writer takes for members and the objects behind them.
@@ -268,31 +198,55 @@ struct MemberBound {
   // Its reference, its object, the array with its nulls, the entries behind ClassWithId.
   template <class T>
   void operator()(const nrbf::DotNetList<T>& list) {
-    total += 5 + 3 * classRecords().largest + 13 + 5 * list.size() + 5 + 9 * list.size();
+    total += 5 + 3 * ourClasses().largestRecord + 13 + 5 * list.size() + 5 + 9 * list.size();
     for (const T& entry : list) {
-      forEachMember(entry, *this);
+      forEachValue(entry, *this);
     }
   }
 };
 
 // Writes our graphs without building them, in the records, order and ids write() gives
 // them: root 1 and library 2, then every object and string takes the next id when it is
-// first referred to, and objects follow breadth first.
+// first referred to, and objects follow breadth first: the root's lists, their arrays,
+// then the entries. Entries hold no lists.
 class RecordWriter {
  public:
-  template <class T>
-  RecordWriter(const T& record, const std::vector<std::uint8_t>& start) {
+  template <class Root>
+  static std::vector<std::uint8_t> write(const Root& record) {
+    RecordWriter w(record);
+    // The root's members; each list refers to the object that comes next.
+    using Ids = std::array<std::int32_t, listCount<Root>()>;
+    Ids listIds{};
+    std::size_t k = 0;
+    forEachValue(record, Overloaded{[&]<class E>(const nrbf::DotNetList<E>&) {
+                                      listIds[k++] = w.nextId_;
+                                      w.out_.putReference(w.nextId_++);
+                                    },
+                                    [&w](const auto& value) { w.put(value); }});
+    Ids itemIds{};
+    forEachList(record, [&](const auto& l, std::size_t i) { itemIds[i] = w.list(l, listIds[i]); });
+    Ids entryIds{};
+    forEachList(record,
+                [&](const auto& l, std::size_t i) { entryIds[i] = w.items(l, itemIds[i]); });
+    forEachList(record, [&](const auto& l, std::size_t i) { w.entries(l, entryIds[i]); });
+    return w.finish();
+  }
+
+ private:
+  template <class Root>
+  explicit RecordWriter(const Root& record) {
+    const std::vector<std::uint8_t>& start = rootStart<Root>();
     MemberBound bound;
-    forEachMember(record, bound);
+    forEachValue(record, bound);
     bytes_.resize(start.size() + bound.total + 1);
     out_.at = bytes_.data();
     out_.putBytes(start);
   }
 
-  void operator()(std::int32_t value) { out_.put(value); }
-  void operator()(float value) { out_.put(value); }
-  void operator()(bool value) { out_.put<std::uint8_t>(value ? 1 : 0); }
-  void operator()(const std::optional<std::string>& text) {
+  void put(std::int32_t value) { out_.put(value); }
+  void put(float value) { out_.put(value); }
+  void put(bool value) { out_.put<std::uint8_t>(value ? 1 : 0); }
+  void put(const std::optional<std::string>& text) {
     if (!text) {
       out_.put(nrbf::RecordType::ObjectNull);
       return;
@@ -301,32 +255,32 @@ class RecordWriter {
     out_.put(nextId_++);
     out_.putString(*text);
   }
+  // Lists are objects of their own, written behind the root's members.
   template <class T>
-  void operator()(const nrbf::DotNetList<T>&) {
-    out_.putReference(nextId_++);
-  }
+  void put(const nrbf::DotNetList<T>&) = delete;
 
-  // List<T> `id`: _items, _size, _version.
+  // List<T> `id`: _items, _size, _version; returns the id of _items.
   template <class T>
-  void list(const nrbf::DotNetList<T>& list, std::int32_t id,
-            const std::vector<std::uint8_t>& record) {
-    putClass(record, id);
-    out_.putReference(nextId_++);
+  std::int32_t list(const nrbf::DotNetList<T>& list, std::int32_t id) {
+    putClass(ourClass<nrbf::DotNetList<T>>().record, id);
+    const std::int32_t items = nextId_++;
+    out_.putReference(items);
     out_.put(static_cast<std::int32_t>(list.size()));
     out_.put(list.version());
+    return items;
   }
 
   // The list's _items `id`, of its capacity; returns the id of its first entry.
   template <class T>
-  std::int32_t items(const nrbf::DotNetList<T>& list, std::int32_t id, std::string_view entry) {
+  std::int32_t items(const nrbf::DotNetList<T>& list, std::int32_t id) {
     out_.put(nrbf::RecordType::BinaryArray);
     out_.put(id);
     out_.put(nrbf::BinaryArrayType::Single);
     out_.put(std::int32_t{1});  // rank
     out_.put(list.capacity());
     out_.put(nrbf::BinaryType::Class);
-    out_.putString(entry);
-    out_.put(ClassRecords::kLibraryId);
+    out_.putString(membersOf<T>.className);
+    out_.put(OurClass::kLibraryId);
     const std::int32_t first = nextId_;
     for (std::size_t i = 0; i < list.size(); ++i) {
       out_.putReference(nextId_++);
@@ -337,8 +291,8 @@ class RecordWriter {
 
   // The entries, ids from `first`: the first with its class, the others referring to it.
   template <class T>
-  void entries(const nrbf::DotNetList<T>& list, std::int32_t first,
-               const std::vector<std::uint8_t>& record) {
+  void entries(const nrbf::DotNetList<T>& list, std::int32_t first) {
+    const std::vector<std::uint8_t>& record = ourClass<T>().record;
     for (std::size_t i = 0; i < list.size(); ++i) {
       const std::int32_t id = first + static_cast<std::int32_t>(i);
       if (i == 0) {
@@ -348,7 +302,7 @@ class RecordWriter {
         out_.put(id);
         out_.put(first);
       }
-      forEachMember(list[i], *this);
+      forEachValue(list[i], [this](const auto& value) { this->put(value); });
     }
   }
 
@@ -358,7 +312,6 @@ class RecordWriter {
     return std::move(bytes_);
   }
 
- private:
   // A class record made with id 0, for the object `id`.
   void putClass(const std::vector<std::uint8_t>& record, std::int32_t id) {
     out_.putBytes(record);
@@ -370,28 +323,9 @@ class RecordWriter {
   std::int32_t nextId_ = 3;
 };
 
-std::vector<std::uint8_t> writeRecord(const PlayerDataSerializeable& r) {
-  const ClassRecords& c = classRecords();
-  RecordWriter w(r, c.playerData);
-  forEachMember(r, w);  // the lists become 3 and 4
-  w.list(r.CarsList, 3, c.carList);
-  w.list(r.envioronmentList, 4, c.environmentList);
-  const Layouts& l = layouts();
-  const std::int32_t cars = w.items(r.CarsList, 5, l.carList.entry());
-  const std::int32_t environments = w.items(r.envioronmentList, 6, l.environmentList.entry());
-  w.entries(r.CarsList, cars, c.car);
-  w.entries(r.envioronmentList, environments, c.environment);
-  return w.finish();
-}
-
-std::vector<std::uint8_t> writeRecord(const PromoDataSrialized& r) {
-  const ClassRecords& c = classRecords();
-  RecordWriter w(r, c.promo);
-  forEachMember(r, w);  // the list becomes 3
-  w.list(r.PromoListList, 3, c.promoList);
-  w.entries(r.PromoListList, w.items(r.PromoListList, 4, layouts().promoList.entry()),
-            c.promoEntry);
-  return w.finish();
+template <class Root>
+std::vector<std::uint8_t> writeRecord(const Root& record) {
+  return RecordWriter::write(record);
 }
 
 // Encoding and decoding are done with their graph at once, so a small graph takes its
@@ -428,8 +362,8 @@ class RecordReader {
     checked_.reserve(16);
     // Our own descriptions are the layouts themselves; nothing to check in them.
     if (library == kScriptLibrary) {
-      for (const auto& [layout, info] : layouts().all()) {
-        checked_.emplace_back(info->get(), layout);
+      for (const OurClass* c : ourClasses().all) {
+        checked_.emplace_back(c->info.get(), &c->layout);
       }
     }
   }
@@ -450,17 +384,40 @@ class RecordReader {
     return *object;
   }
 
-  template <class T, class Entry>
-  nrbf::DotNetList<T> list(const Value& value, const ClassLayout& listLayout,
-                           const ClassLayout& entryLayout, std::size_t offset,
-                           std::string_view what, Entry readEntry) {
-    const ClassObject& list = object(value, listLayout, offset, what);
+  // The record T held by `object`, already checked against T's layout.
+  template <class T>
+  T record(const ClassObject& object) {
+    T out;
+    std::size_t i = 0;
+    membersOf<T>.forEach([&](const auto& m) {
+      using Type = typename std::remove_cvref_t<decltype(m)>::Type;
+      out.*m.pointer = value<Type>(object, i++, m.name);
+    });
+    return out;
+  }
+
+ private:
+  template <class T>
+  T value(const ClassObject& object, std::size_t member, std::string_view name) {
+    if constexpr (nrbf::IsDotNetList<T>) {
+      return list<typename nrbf::ListEntry<T>::type>(object.members[member], object.offset, name);
+    } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+      return string(object, member);
+    } else {
+      return get<T>(object, member);
+    }
+  }
+
+  template <class T>
+  nrbf::DotNetList<T> list(const Value& value, std::size_t offset, std::string_view what) {
+    const ClassLayout& entryLayout = ourClass<T>().layout;
+    const ClassObject& list = object(value, ourClass<nrbf::DotNetList<T>>().layout, offset, what);
     const nrbf::ArrayObject* items = doc_.arrayAt(list.members[0]);
     if (items == nullptr || !isEntryArray(*items, entryLayout.entry())) {
       throw DecodeError(list.offset,
                         std::string(what) + " has no array of " + std::string(entryLayout.entry()));
     }
-    const std::int32_t size = int32(list, 1);
+    const std::int32_t size = get<std::int32_t>(list, 1);
     const std::int32_t capacity = items->lengths[0];
     if (size < 0 || size > capacity) {
       throw DecodeError(list.offset, std::string(what) + " size " + std::to_string(size) +
@@ -469,7 +426,7 @@ class RecordReader {
     std::vector<T> entries;
     entries.reserve(static_cast<std::size_t>(size));
     for (std::int32_t i = 0; i < size; ++i) {
-      entries.push_back(readEntry(object(items->elements[static_cast<std::size_t>(i)], entryLayout,
+      entries.push_back(record<T>(object(items->elements[static_cast<std::size_t>(i)], entryLayout,
                                          items->offset, "a list entry")));
     }
     for (std::size_t i = static_cast<std::size_t>(size); i < items->elements.size(); ++i) {
@@ -477,17 +434,7 @@ class RecordReader {
         throw DecodeError(items->offset, std::string(what) + " holds an entry past its size");
       }
     }
-    return nrbf::DotNetList<T>(std::move(entries), int32(list, 2), capacity);
-  }
-
-  static std::int32_t int32(const ClassObject& object, std::size_t member) {
-    return get<std::int32_t>(object, member);
-  }
-  static float single(const ClassObject& object, std::size_t member) {
-    return get<float>(object, member);
-  }
-  static bool boolean(const ClassObject& object, std::size_t member) {
-    return get<bool>(object, member);
+    return nrbf::DotNetList<T>(std::move(entries), get<std::int32_t>(list, 2), capacity);
   }
 
   std::optional<std::string> string(const ClassObject& object, std::size_t member) const {
@@ -502,7 +449,6 @@ class RecordReader {
                       "member " + object.classInfo->memberNames[member] + " is not a string");
   }
 
- private:
   template <class T>
   static T get(const ClassObject& object, std::size_t member) {
     if (const T* value = std::get_if<T>(&object.members[member])) {
@@ -523,65 +469,6 @@ class RecordReader {
   std::vector<std::pair<const nrbf::ClassInfo*, const ClassLayout*>> checked_;
 };
 
-PlayerCar readCar(const ClassObject& car) {
-  using R = RecordReader;
-  return {R::int32(car, 0),   R::int32(car, 1),  R::int32(car, 2),  R::int32(car, 3),
-          R::single(car, 4),  R::single(car, 5), R::single(car, 6), R::single(car, 7),
-          R::boolean(car, 8), R::boolean(car, 9)};
-}
-
-PlayerEnvironment readEnvironment(const ClassObject& environment) {
-  using R = RecordReader;
-  return {R::int32(environment, 0), R::int32(environment, 1), R::boolean(environment, 2)};
-}
-
-PlayerDataSerializeable readPlayerData(RecordReader& reader, const ClassObject& root) {
-  using R = RecordReader;
-  const Layouts& l = layouts();
-  PlayerDataSerializeable r;
-  r.PlayerGold = R::int32(root, 0);
-  r.PlayerCash = R::int32(root, 1);
-  r.Rank = R::int32(root, 2);
-  r.xpoints = R::int32(root, 3);
-  r.CarsList =
-      reader.list<PlayerCar>(root.members[4], l.carList, l.car, root.offset, "CarsList", readCar);
-  r.envioronmentList =
-      reader.list<PlayerEnvironment>(root.members[5], l.environmentList, l.environment, root.offset,
-                                     "envioronmentList", readEnvironment);
-  r.CurrentSelectedVehicle = R::int32(root, 6);
-  r.LastUnlockedVehicle = R::int32(root, 7);
-  r.CurrentMode = R::int32(root, 8);
-  r.CurrentEnvironment = R::int32(root, 9);
-  r.SelectedControl = R::int32(root, 10);
-  r.isSoundOn = R::boolean(root, 11);
-  r.isPromoClicked = R::boolean(root, 12);
-  r.adspurchased = R::boolean(root, 13);
-  r.purchasernum = R::int32(root, 14);
-  r.currentSelectLevel = R::int32(root, 15);
-  r.isRateUSDone = R::boolean(root, 16);
-  r.currentSelectLevelsnow = R::int32(root, 17);
-  r.LastUnlockedLevel = R::int32(root, 18);
-  r.LastUnlockedSnowMode = R::int32(root, 19);
-  r.SensivityValue = R::single(root, 20);
-  r.BestTime = R::single(root, 21);
-  r.isNotFirstTime = R::boolean(root, 22);
-  r.isHighQuality = R::boolean(root, 23);
-  r.isRemoveAds = R::boolean(root, 24);
-  return r;
-}
-
-PromoDataSrialized readPromo(RecordReader& reader, const ClassObject& root) {
-  const Layouts& l = layouts();
-  PromoDataSrialized r;
-  r.PromoListList = reader.list<PromoDataSerializeableScript>(
-      root.members[0], l.promoList, l.promoEntry, root.offset, "PromoListList",
-      [&reader](const ClassObject& entry) {
-        return PromoDataSerializeableScript{RecordReader::int32(entry, 0), reader.string(entry, 1),
-                                            RecordReader::boolean(entry, 2)};
-      });
-  return r;
-}
-
 const ClassObject& rootObject(const Document& doc) {
   const ClassObject* root = doc.classAt(doc.root);
   if (root == nullptr) {
@@ -590,54 +477,45 @@ const ClassObject& rootObject(const Document& doc) {
   return *root;
 }
 
-SavedRecord fromRoot(const Document& doc, std::string_view expected) {
+template <class Root>
+Root readRoot(const Document& doc) {
   const ClassObject& root = rootObject(doc);
   const std::string& name = root.classInfo->name;
-  if (!expected.empty() && name != expected) {
+  const std::string_view expected = membersOf<Root>.className;
+  if (name != expected) {
     throw DecodeError(root.offset, "the root is " + name + ", not " + std::string(expected));
   }
   RecordReader reader(doc, root.classInfo->library);
-  const Layouts& l = layouts();
-  if (name == "PlayerDataSerializeable") {
-    return readPlayerData(reader, reader.object(doc.root, l.playerData, root.offset, "the root"));
-  }
-  if (name == "PromoDataSrialized") {
-    return readPromo(reader, reader.object(doc.root, l.promo, root.offset, "the root"));
-  }
-  throw DecodeError(root.offset, "the root class " + name + " is not a saved record");
+  return reader.record<Root>(
+      reader.object(doc.root, ourClass<Root>().layout, root.offset, "the root"));
 }
 
-Document buildDocument(const PlayerDataSerializeable& r, std::pmr::memory_resource* memory) {
-  const Layouts& l = layouts();
-  Document doc(memory);
-  doc.objects.reserve(5 + r.CarsList.size() + r.envioronmentList.size());
-  doc.classes.reserve(5);
-  doc.root = doc.addObject(doc.newClass(doc.addClass(l.playerDataInfo), {}));
-  nrbf::Values members =
-      membersOf(doc, r,
-                Overloaded{[&](const nrbf::DotNetList<PlayerCar>& cars) {
-                             return addFlatList(doc, cars, l.carList, l.carListInfo, l.carInfo);
-                           },
-                           [&](const nrbf::DotNetList<PlayerEnvironment>& environments) {
-                             return addFlatList(doc, environments, l.environmentList,
-                                                l.environmentListInfo, l.environmentInfo);
-                           }});
-  std::get<ClassObject>(doc.objects[0]).members = std::move(members);
-  return doc;
+// Either record, told apart by the class of the root.
+SavedRecord readAnyRoot(const Document& doc) {
+  const ClassObject& root = rootObject(doc);
+  std::optional<SavedRecord> record;
+  forEachSavedRecord([&](auto type) {
+    using Root = typename decltype(type)::type;
+    if (!record && root.classInfo->name == membersOf<Root>.className) {
+      record.emplace(readRoot<Root>(doc));
+    }
+  });
+  if (!record) {
+    throw DecodeError(root.offset,
+                      "the root class " + root.classInfo->name + " is not a saved record");
+  }
+  return std::move(*record);
 }
 
-Document buildDocument(const PromoDataSrialized& r, std::pmr::memory_resource* memory) {
-  const Layouts& l = layouts();
+template <class Root>
+Document buildDocument(const Root& record, std::pmr::memory_resource* memory) {
   Document doc(memory);
-  doc.objects.reserve(3 + r.PromoListList.size());
-  doc.strings.reserve(r.PromoListList.size());
-  doc.classes.reserve(3);
-  doc.root = doc.addObject(doc.newClass(doc.addClass(l.promoInfo), {}));
-  nrbf::Values members =
-      membersOf(doc, r, [&](const nrbf::DotNetList<PromoDataSerializeableScript>& list) {
-        return addFlatList(doc, list, l.promoList, l.promoListInfo, l.promoEntryInfo);
-      });
-  std::get<ClassObject>(doc.objects[0]).members = std::move(members);
+  std::size_t objects = 1;
+  forEachList(record, [&objects](const auto& list, std::size_t) { objects += 2 + list.size(); });
+  doc.objects.reserve(objects);
+  doc.strings.reserve(objects);
+  doc.classes.reserve(1 + 2 * listCount<Root>());
+  doc.root = addObjectOf(doc, record, doc.addClass(ourClass<Root>().info));
   return doc;
 }
 
@@ -645,22 +523,23 @@ Document readDocument(std::span<const std::uint8_t> bytes, std::pmr::memory_reso
   const nrbf::LayoutLookup lookup =
       [](std::string_view name,
          std::string_view library) -> std::shared_ptr<const nrbf::ClassInfo> {
-    const Layouts& l = layouts();
-    for (const auto& [layout, info] : l.all()) {
-      if ((*info)->name == name && (*info)->library == library) {
-        return *info;  // ours, the usual case
+    const std::vector<const OurClass*>& all = ourClasses().all;
+    for (const OurClass* c : all) {
+      if (c->info->name == name && c->info->library == library) {
+        return c->info;  // ours, the usual case
       }
     }
-    for (const auto& [layout, info] : l.all()) {
+    for (const OurClass* c : all) {
+      const ClassLayout& layout = c->layout;
       const std::string_view script =
-          layout->isList() ? ClassLayout::listLibrary(name, layout->entry()) : library;
-      if (layout->names(name, library, script)) {
-        return layout->classInfo(script);
+          layout.isList() ? ClassLayout::listLibrary(name, layout.entry()) : library;
+      if (layout.names(name, library, script)) {
+        return layout.classInfo(script);
       }
     }
     return nullptr;
   };
-  return nrbf::read(bytes, {lookup, layouts().known, memory});
+  return nrbf::read(bytes, {lookup, ourClasses().known, memory});
 }
 
 }  // namespace
@@ -677,7 +556,7 @@ Document readRecordDocument(std::span<const std::uint8_t> bytes) {
   return readDocument(bytes, std::pmr::get_default_resource());
 }
 
-SavedRecord fromDocument(const Document& doc) { return fromRoot(doc, {}); }
+SavedRecord fromDocument(const Document& doc) { return readAnyRoot(doc); }
 
 std::vector<std::uint8_t> encodeSave(const PlayerDataSerializeable& record) {
   return writeRecord(record);
@@ -685,8 +564,7 @@ std::vector<std::uint8_t> encodeSave(const PlayerDataSerializeable& record) {
 
 PlayerDataSerializeable decodeSave(std::span<const std::uint8_t> bytes) {
   Arena arena(graphBytes(bytes));
-  return std::get<PlayerDataSerializeable>(
-      fromRoot(readDocument(bytes, arena.get()), "PlayerDataSerializeable"));
+  return readRoot<PlayerDataSerializeable>(readDocument(bytes, arena.get()));
 }
 
 std::vector<std::uint8_t> encodePromo(const PromoDataSrialized& record) {
@@ -695,13 +573,12 @@ std::vector<std::uint8_t> encodePromo(const PromoDataSrialized& record) {
 
 PromoDataSrialized decodePromo(std::span<const std::uint8_t> bytes) {
   Arena arena(graphBytes(bytes));
-  return std::get<PromoDataSrialized>(
-      fromRoot(readDocument(bytes, arena.get()), "PromoDataSrialized"));
+  return readRoot<PromoDataSrialized>(readDocument(bytes, arena.get()));
 }
 
 SavedRecord decodeRecord(std::span<const std::uint8_t> bytes) {
   Arena arena(graphBytes(bytes));
-  return fromDocument(readDocument(bytes, arena.get()));
+  return readAnyRoot(readDocument(bytes, arena.get()));
 }
 
 std::vector<std::uint8_t> encodeRecord(const SavedRecord& record) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -26,6 +27,14 @@ std::vector<std::uint8_t> encodePromo(const PromoDataSrialized& record);
 PromoDataSrialized decodePromo(std::span<const std::uint8_t> bytes);
 
 using SavedRecord = std::variant<PlayerDataSerializeable, PromoDataSrialized>;
+
+// f(std::type_identity<Record>{}) for each record a file can hold.
+template <class F>
+void forEachSavedRecord(F&& f) {
+  [&f]<class... Record>(std::type_identity<std::variant<Record...>>) {
+    (f(std::type_identity<Record>{}), ...);
+  }(std::type_identity<SavedRecord>{});
+}
 
 // Either record, told apart by the class of the root object.
 SavedRecord decodeRecord(std::span<const std::uint8_t> bytes);

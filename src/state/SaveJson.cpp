@@ -5,8 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -194,119 +198,32 @@ class JsonText {
   bool first_ = true;
 };
 
-void write(JsonText& json, const PlayerCar& car) {
-  json.open('{')
-      .key("ID")
-      .value(car.ID)
-      .key("UnlockPrice")
-      .value(car.UnlockPrice)
-      .key("UpgradePrice")
-      .value(car.UpgradePrice)
-      .key("UpgradeLevel")
-      .value(car.UpgradeLevel)
-      .key("Speed")
-      .value(car.Speed)
-      .key("Acceleration")
-      .value(car.Acceleration)
-      .key("Control")
-      .value(car.Control)
-      .key("N2O")
-      .value(car.N2O)
-      .key("isLocked")
-      .value(car.isLocked)
-      .key("isFullyUpgraded")
-      .value(car.isFullyUpgraded)
-      .close('}');
-}
-
-void write(JsonText& json, const PlayerEnvironment& environment) {
-  json.open('{')
-      .key("ID")
-      .value(environment.ID)
-      .key("UnlockPrice")
-      .value(environment.UnlockPrice)
-      .key("isLocked")
-      .value(environment.isLocked)
-      .close('}');
-}
-
-void write(JsonText& json, const PromoDataSerializeableScript& entry) {
-  json.open('{')
-      .key("Id")
-      .value(entry.Id)
-      .key("gameLink")
-      .value(entry.gameLink)
-      .key("isPromoClicked")
-      .value(entry.isPromoClicked)
-      .close('}');
-}
-
 template <class T>
-void writeList(JsonText& json, std::string_view name, const nrbf::DotNetList<T>& list) {
-  json.key(name).open('[');
-  for (const T& entry : list) {
-    write(json, entry);
-  }
-  json.close(']');
-}
+void writeValue(JsonText& json, const T& value);
 
-void write(JsonText& json, const PlayerDataSerializeable& r) {
-  json.open('{')
-      .key("PlayerGold")
-      .value(r.PlayerGold)
-      .key("PlayerCash")
-      .value(r.PlayerCash)
-      .key("Rank")
-      .value(r.Rank)
-      .key("xpoints")
-      .value(r.xpoints);
-  writeList(json, "CarsList", r.CarsList);
-  writeList(json, "envioronmentList", r.envioronmentList);
-  json.key("CurrentSelectedVehicle")
-      .value(r.CurrentSelectedVehicle)
-      .key("LastUnlockedVehicle")
-      .value(r.LastUnlockedVehicle)
-      .key("CurrentMode")
-      .value(r.CurrentMode)
-      .key("CurrentEnvironment")
-      .value(r.CurrentEnvironment)
-      .key("SelectedControl")
-      .value(r.SelectedControl)
-      .key("isSoundOn")
-      .value(r.isSoundOn)
-      .key("isPromoClicked")
-      .value(r.isPromoClicked)
-      .key("adspurchased")
-      .value(r.adspurchased)
-      .key("purchasernum")
-      .value(r.purchasernum)
-      .key("currentSelectLevel")
-      .value(r.currentSelectLevel)
-      .key("isRateUSDone")
-      .value(r.isRateUSDone)
-      .key("currentSelectLevelsnow")
-      .value(r.currentSelectLevelsnow)
-      .key("LastUnlockedLevel")
-      .value(r.LastUnlockedLevel)
-      .key("LastUnlockedSnowMode")
-      .value(r.LastUnlockedSnowMode)
-      .key("SensivityValue")
-      .value(r.SensivityValue)
-      .key("BestTime")
-      .value(r.BestTime)
-      .key("isNotFirstTime")
-      .value(r.isNotFirstTime)
-      .key("isHighQuality")
-      .value(r.isHighQuality)
-      .key("isRemoveAds")
-      .value(r.isRemoveAds)
-      .close('}');
-}
-
-void write(JsonText& json, const PromoDataSrialized& r) {
+// A record as an object of its members, in file order.
+template <class T>
+void write(JsonText& json, const T& record) {
   json.open('{');
-  writeList(json, "PromoListList", r.PromoListList);
+  membersOf<T>.forEach([&](const auto& m) {
+    json.key(m.name);
+    writeValue(json, record.*m.pointer);
+  });
   json.close('}');
+}
+
+// Lists as arrays of their entries.
+template <class T>
+void writeValue(JsonText& json, const T& value) {
+  if constexpr (nrbf::IsDotNetList<T>) {
+    json.open('[');
+    for (const auto& entry : value) {
+      write(json, entry);
+    }
+    json.close(']');
+  } else {
+    json.value(value);
+  }
 }
 
 // --- Reading -------------------------------------------------------------------------
@@ -431,8 +348,11 @@ class JsonObject {
   std::vector<std::string_view> used_;
 };
 
-template <class T, class Entry>
-nrbf::DotNetList<T> readList(JsonObject& parent, std::string_view name, Entry readEntry) {
+template <class T>
+T read(JsonObject& o);
+
+template <class T>
+nrbf::DotNetList<T> readList(JsonObject& parent, std::string_view name) {
   const Json& array = parent.member(name);
   const std::string path = parent.pathOf(name);
   if (!array.is_array()) {
@@ -441,73 +361,36 @@ nrbf::DotNetList<T> readList(JsonObject& parent, std::string_view name, Entry re
   nrbf::DotNetList<T> list;
   for (std::size_t i = 0; i < array.size(); ++i) {
     JsonObject entry(array[i], path + "/" + std::to_string(i));
-    list.add(readEntry(entry));
+    list.add(read<T>(entry));
     entry.done();
   }
   return list;
 }
 
-PlayerCar readCar(JsonObject& o) {
-  PlayerCar car;
-  car.ID = o.int32("ID");
-  car.UnlockPrice = o.int32("UnlockPrice");
-  car.UpgradePrice = o.int32("UpgradePrice");
-  car.UpgradeLevel = o.int32("UpgradeLevel");
-  car.Speed = o.single("Speed");
-  car.Acceleration = o.single("Acceleration");
-  car.Control = o.single("Control");
-  car.N2O = o.single("N2O");
-  car.isLocked = o.boolean("isLocked");
-  car.isFullyUpgraded = o.boolean("isFullyUpgraded");
-  return car;
+template <class T>
+T readValue(JsonObject& o, std::string_view name) {
+  if constexpr (nrbf::IsDotNetList<T>) {
+    return readList<typename nrbf::ListEntry<T>::type>(o, name);
+  } else if constexpr (std::is_same_v<T, std::int32_t>) {
+    return o.int32(name);
+  } else if constexpr (std::is_same_v<T, float>) {
+    return o.single(name);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return o.boolean(name);
+  } else {
+    static_assert(std::is_same_v<T, std::optional<std::string>>);
+    return o.optionalString(name);
+  }
 }
 
-PlayerEnvironment readEnvironment(JsonObject& o) {
-  return {o.int32("ID"), o.int32("UnlockPrice"), o.boolean("isLocked")};
-}
-
-PromoDataSerializeableScript readPromoEntry(JsonObject& o) {
-  PromoDataSerializeableScript entry;
-  entry.Id = o.int32("Id");
-  entry.gameLink = o.optionalString("gameLink");
-  entry.isPromoClicked = o.boolean("isPromoClicked");
-  return entry;
-}
-
-PlayerDataSerializeable readPlayerData(JsonObject& o) {
-  PlayerDataSerializeable r;
-  r.PlayerGold = o.int32("PlayerGold");
-  r.PlayerCash = o.int32("PlayerCash");
-  r.Rank = o.int32("Rank");
-  r.xpoints = o.int32("xpoints");
-  r.CarsList = readList<PlayerCar>(o, "CarsList", readCar);
-  r.envioronmentList = readList<PlayerEnvironment>(o, "envioronmentList", readEnvironment);
-  r.CurrentSelectedVehicle = o.int32("CurrentSelectedVehicle");
-  r.LastUnlockedVehicle = o.int32("LastUnlockedVehicle");
-  r.CurrentMode = o.int32("CurrentMode");
-  r.CurrentEnvironment = o.int32("CurrentEnvironment");
-  r.SelectedControl = o.int32("SelectedControl");
-  r.isSoundOn = o.boolean("isSoundOn");
-  r.isPromoClicked = o.boolean("isPromoClicked");
-  r.adspurchased = o.boolean("adspurchased");
-  r.purchasernum = o.int32("purchasernum");
-  r.currentSelectLevel = o.int32("currentSelectLevel");
-  r.isRateUSDone = o.boolean("isRateUSDone");
-  r.currentSelectLevelsnow = o.int32("currentSelectLevelsnow");
-  r.LastUnlockedLevel = o.int32("LastUnlockedLevel");
-  r.LastUnlockedSnowMode = o.int32("LastUnlockedSnowMode");
-  r.SensivityValue = o.single("SensivityValue");
-  r.BestTime = o.single("BestTime");
-  r.isNotFirstTime = o.boolean("isNotFirstTime");
-  r.isHighQuality = o.boolean("isHighQuality");
-  r.isRemoveAds = o.boolean("isRemoveAds");
-  return r;
-}
-
-PromoDataSrialized readPromo(JsonObject& o) {
-  PromoDataSrialized r;
-  r.PromoListList = readList<PromoDataSerializeableScript>(o, "PromoListList", readPromoEntry);
-  return r;
+// Every member of the record from the object; `done` then refuses any other.
+template <class T>
+T read(JsonObject& o) {
+  T record;
+  membersOf<T>.forEach([&](const auto& m) {
+    record.*m.pointer = readValue<typename std::remove_cvref_t<decltype(m)>::Type>(o, m.name);
+  });
+  return record;
 }
 
 }  // namespace
@@ -517,9 +400,7 @@ std::string toJson(const SavedRecord& record) {
   json.open('{').key("class");
   std::visit(
       [&json](const auto& r) {
-        using T = std::decay_t<decltype(r)>;
-        json.text(std::is_same_v<T, PlayerDataSerializeable> ? "PlayerDataSerializeable"
-                                                             : "PromoDataSrialized");
+        json.text(membersOf<std::decay_t<decltype(r)>>.className);
         json.key("value");
         write(json, r);
       },
@@ -539,17 +420,21 @@ SavedRecord recordFromJson(std::string_view text) {
   const Json& name = top.member("class");
   JsonObject value(top.member("value"), "/value");
   top.done();
-  if (name == "PlayerDataSerializeable") {
-    SavedRecord record = readPlayerData(value);
-    value.done();
-    return record;
+  std::optional<SavedRecord> record;
+  std::string known;
+  forEachSavedRecord([&](auto type) {
+    using Root = typename decltype(type)::type;
+    const std::string_view className = membersOf<Root>.className;
+    if (!record && name == className) {
+      record.emplace(read<Root>(value));
+    }
+    known += (known.empty() ? "\"" : " or \"") + std::string(className) + "\"";
+  });
+  if (!record) {
+    JsonObject::fail("/class", "expected " + known);
   }
-  if (name == "PromoDataSrialized") {
-    SavedRecord record = readPromo(value);
-    value.done();
-    return record;
-  }
-  JsonObject::fail("/class", "expected \"PlayerDataSerializeable\" or \"PromoDataSrialized\"");
+  value.done();
+  return std::move(*record);
 }
 
 }  // namespace game

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "monetization/PromoData.h"
 #include "monetization/PromoDataController.h"
+#include "platform/device/application.h"
 #include "platform/testkit/world.h"
 #include "state/SaveCodec.h"
+#include "state/full_disk.h"
 
 using game::PromoDataController;
 
@@ -61,6 +64,25 @@ TEST_F(PromoFixture, AStoredFileIsReadAndLogged) {
   PromoDataController& second = start();
   EXPECT_TRUE(second.playerData.PromoListList[0].isPromoClicked);
   EXPECT_TRUE(world.logContains("Path " + path().string()));
+}
+
+TEST_F(PromoFixture, AFirstSaveThatCannotBeWrittenLeavesTheGameRunningOnTheDefaults) {
+  world.engine().registerScene("next", 1, [](engine::Scene&) {});
+  PromoDataController& controller = [&]() -> PromoDataController& {
+    game::testing::FullDisk full;
+    return start();
+  }();
+  EXPECT_EQ(&controller.gameObject().scene(), &world.engine().persistentScene());
+  EXPECT_EQ(controller.playerData.PromoListList.size(), 2u);
+  EXPECT_FALSE(controller.saveError().empty());
+  EXPECT_TRUE(world.logContains(controller.filePath().string() + ": cannot be written"));
+
+  engine::SceneManager::loadScene("next");
+  world.step();
+  ASSERT_EQ(PromoDataController::Instance.get(), &controller);
+  controller.Save();  // room on the disk again
+  EXPECT_EQ(controller.saveError(), "");
+  EXPECT_EQ(game::decodePromo(readBytes(controller.filePath())), controller.playerData);
 }
 
 TEST_F(PromoFixture, AnUnreadableFileIsKeptAside) {

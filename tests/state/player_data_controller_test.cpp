@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "content/Catalogue.h"
 #include "platform/device/application.h"
@@ -8,6 +9,7 @@
 #include "state/PlayerData.h"
 #include "state/PlayerDataController.h"
 #include "state/SaveCodec.h"
+#include "state/full_disk.h"
 
 using game::PlayerDataController;
 using game::PlayerDataSerializeable;
@@ -41,8 +43,11 @@ class ProgressFixture : public ::testing::Test {
     return c;
   }
 
-  PlayerDataController& start(std::size_t vehicles = 5) {
+  // `spoil` changes the defaults before the progress object wakes.
+  PlayerDataController& start(std::size_t vehicles = 5,
+                              const std::function<void(game::PlayerData&)>& spoil = {}) {
     engine::GameObject& defaults = engine::instantiate(catalogue(vehicles).playerDataPrefab());
+    if (spoil) spoil(*defaults.getComponent<game::PlayerData>());
     engine::Prefab progress("PlayerDataController", [&](engine::GameObject& root) {
       root.addComponent<PlayerDataController>().defaultPlayerDataObject = &defaults;
     });
@@ -93,6 +98,18 @@ TEST_F(ProgressFixture, NewCatalogueVehiclesJoinAnOlderSaveWithoutSaving) {
   EXPECT_EQ(readBytes(savePath()), onDisk);  // until the next save
 }
 
+TEST_F(ProgressFixture, AMigrationThatFailsHalfwayLeavesTheLoadedRecordWhole) {
+  const PlayerDataSerializeable older = start().playerData;  // five vehicles on disk
+  auto onDisk = readBytes(savePath());
+  // Eight defaults whose seventh is gone: the sixth would join, then the seventh fails.
+  PlayerDataController& controller =
+      start(8, [](game::PlayerData& defaults) { defaults.CarsList[6] = {}; });
+  EXPECT_EQ(controller.playerData, older);
+  EXPECT_EQ(readBytes(savePath()), onDisk);
+  EXPECT_THROW(controller.HandleIncreamentData(), std::exception);
+  EXPECT_EQ(controller.playerData, older);
+}
+
 TEST_F(ProgressFixture, MoreVehiclesThanTheDefaultsAndFewerEnvironmentsLoadUnchanged) {
   PlayerDataSerializeable stored = start(8).playerData;
   stored.envioronmentList = {};
@@ -111,14 +128,16 @@ TEST_F(ProgressFixture, UnreadableSavesAreKeptAsideAndTheDefaultsWritten) {
       {good.begin(), good.begin() + 40},                   // truncated
       {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'},  // foreign
   };
-  for (const auto& bytes : cases) {
-    writeBytes(savePath(), bytes);
+  // Each one kept under its own name, none replacing the one before.
+  const char* keptAs[] = {".unreadable", ".unreadable.1", ".unreadable.2"};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    writeBytes(savePath(), cases[i]);
     PlayerDataController& controller = start();
     EXPECT_EQ(controller.playerData, valid);
     EXPECT_EQ(game::decodeSave(readBytes(savePath())), valid);
-    std::filesystem::path kept = savePath().string() + ".unreadable";
-    EXPECT_EQ(readBytes(kept), bytes);
-    EXPECT_TRUE(world.logContains("GameState.Gd.unreadable"));
+    std::filesystem::path kept = savePath().string() + keptAs[i];
+    EXPECT_EQ(readBytes(kept), cases[i]);
+    EXPECT_TRUE(world.logContains("GameState.Gd" + std::string(keptAs[i])));
   }
 }
 
@@ -130,6 +149,29 @@ TEST_F(ProgressFixture, AFailedSaveThrowsKeepsTheOldFileAndTheChanges) {
   EXPECT_THROW(controller.Save(), std::exception);
   EXPECT_EQ(controller.playerData.PlayerGold, 77);
   EXPECT_EQ(readBytes(savePath()), before);
+  EXPECT_NE(controller.saveError().find("missing-folder"), std::string::npos);
+  controller.fileName = "/GameState.Gd";
+  controller.Save();
+  EXPECT_EQ(controller.saveError(), "");
+}
+
+TEST_F(ProgressFixture, AFirstSaveThatCannotBeWrittenLeavesTheGameRunningOnTheDefaults) {
+  world.engine().registerScene("next", 1, [](engine::Scene&) {});
+  PlayerDataController& controller = [&]() -> PlayerDataController& {
+    game::testing::FullDisk full;
+    return start();
+  }();
+  EXPECT_EQ(&controller.gameObject().scene(), &world.engine().persistentScene());
+  EXPECT_EQ(controller.playerData.CarsList.size(), catalogue().vehicles.size());
+  EXPECT_FALSE(controller.saveError().empty());
+  EXPECT_TRUE(world.logContains(controller.filePath().string() + ": cannot be written"));
+
+  engine::SceneManager::loadScene("next");
+  world.step();
+  ASSERT_EQ(PlayerDataController::Instance.get(), &controller);
+  controller.Save();  // room on the disk again
+  EXPECT_EQ(controller.saveError(), "");
+  EXPECT_EQ(game::decodeSave(readBytes(controller.filePath())), controller.playerData);
 }
 
 }  // namespace

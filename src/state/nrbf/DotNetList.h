@@ -61,4 +61,17 @@ class DotNetList {
   std::int32_t capacity_ = 0;
 };
 
+// The entry type of a DotNetList; no type for anything else.
+template <class T>
+struct ListEntry {};
+template <class T>
+struct ListEntry<DotNetList<T>> {
+  using type = T;
+};
+
+template <class T>
+concept IsDotNetList = requires {
+  typename ListEntry<T>::type;
+};
+
 }  // namespace game::nrbf
