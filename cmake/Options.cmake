@@ -4,6 +4,12 @@ target_compile_options(mw_options INTERFACE -Wall -Wextra -Wpedantic)
 if(MW_WERROR)
   target_compile_options(mw_options INTERFACE -Werror)
 endif()
+# GCC 12 at -O2 and above reports -Wrestrict inside libstdc++'s own string concatenation
+# ("." + std::to_string(n)), where nothing overlaps; GCC 13 no longer does. Left on, it
+# fails the optimised build under -Werror for code that is correct.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(mw_options INTERFACE -Wno-restrict)
+endif()
 if(MW_SANITIZE)
   target_compile_options(mw_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                               -fno-sanitize-recover=undefined)

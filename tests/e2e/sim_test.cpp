@@ -47,9 +47,40 @@ TEST(SimTest, FirstRunLeavesASaveAndSaysWhere) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(SimTest, BadArgumentsAreAUsageError) {
-  SimRun run = runSim("--frames -3");
-  EXPECT_NE(run.status, 0);
+TEST(SimTest, AFirstSaveThatCannotBeWrittenFailsTheRunAndSaysWhy) {
+  auto dir = std::filesystem::temp_directory_path() / "mw-sim-e2e-unsaved";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  // The save leads into a folder that is not there: no save can be made, even by root.
+  std::filesystem::create_symlink(dir / "gone" / "GameState.Gd", dir / "GameState.Gd");
+  SimRun run = runSim("--data-dir " + dir.string() + " --frames 3");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("mudwhisker-sim: progress not saved: "), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("No such file or directory"), std::string::npos) << run.output;
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SimTest, BadArgumentsExitWithTwoAndAShortReason) {
+  auto dir = std::filesystem::temp_directory_path() / "mw-sim-e2e-usage";
+  std::filesystem::remove_all(dir);
+  struct Case {
+    const char* arguments;
+    const char* named;  // what the message must point at
+  };
+  const Case cases[] = {
+      {"--frames abc", "--frames: 'abc'"},         {"--frames -3", "--frames: '-3'"},
+      {"--frames 1e99", "--frames: '1e99'"},       {"--frame-time nan", "--frame-time: 'nan'"},
+      {"--frame-time inf", "--frame-time: 'inf'"}, {"--frame-time -0.5", "--frame-time: '-0.5'"},
+      {"--frame-time 0", "--frame-time: '0'"},     {"--no-such-option", "--no-such-option"},
+  };
+  for (const Case& c : cases) {
+    SimRun run = runSim("--data-dir " + dir.string() + " " + c.arguments);
+    EXPECT_EQ(run.status, 2) << c.arguments << ": " << run.output;
+    EXPECT_NE(run.output.find(c.named), std::string::npos) << run.output;
+    EXPECT_LT(run.output.size(), 160u) << run.output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir));  // refused before anything ran
 }
 
 }  // namespace

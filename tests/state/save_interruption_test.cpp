@@ -1,4 +1,5 @@
-// A save killed at any moment leaves the old file or the new one, whole.
+// A save killed at any moment leaves the old file or the new one, whole, and the next
+// save clears what the killed one left.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -6,8 +7,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/device/atomic_file.h"
 #include "state/SaveCodec.h"
@@ -46,6 +50,12 @@ TEST(SaveInterruptionTest, AKilledWriterNeverLeavesATornFile) {
     ASSERT_TRUE(*bytes == a || *bytes == b)
         << "round " << round << ": " << bytes->size() << " bytes";
   }
+  engine::writeFileAtomically(path, a);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    left.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(left, std::vector<std::string>{"GameState.Gd"});
   std::filesystem::remove_all(dir);
 }
 

@@ -2,13 +2,17 @@
 // tested through SaveCodec and SaveJson directly.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "state/fixture_files.h"
 
@@ -39,8 +43,9 @@ class SaveTool : public ::testing::Test {
   ToolRun run(const std::string& arguments) const {
     const fs::path out = folder_ / "stdout";
     const fs::path err = folder_ / "stderr";
-    const std::string command = std::string("'") + MW_SAVE_TOOL + "' " + arguments + " >'" +
-                                out.string() + "' 2>'" + err.string() + "'";
+    // The time limit only keeps a tool that hangs from hanging the suite.
+    const std::string command = std::string("timeout 30 '") + MW_SAVE_TOOL + "' " + arguments +
+                                " >'" + out.string() + "' 2>'" + err.string() + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text(out), text(err)};
   }
@@ -93,6 +98,50 @@ TEST_F(SaveTool, BadInputExitsWithOneAndOneLine) {
   EXPECT_NE(run("write " + quoted(badJson) + " " + quoted(target)).err.find("/value/PromoListList"),
             std::string::npos);
   EXPECT_FALSE(fs::exists(target));
+}
+
+TEST_F(SaveTool, WhatIsNotARegularFileIsRefusedWithTheTrueReasonAndLeftAsItWas) {
+  const fs::path fifo = folder_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path deviceLink = folder_ / "GameState.Gd";
+  fs::create_symlink("/dev/null", deviceLink);
+  const std::string json = quoted(fixturePath("promo-two.json"));
+  struct Case {
+    std::string arguments;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"check " + quoted(fifo), "cannot read " + fifo.string() + ": not a regular file"},
+      {"dump " + quoted(fifo), "cannot read " + fifo.string() + ": not a regular file"},
+      {"check /dev/zero", "cannot read /dev/zero: not a regular file"},
+      {"write " + json + " " + quoted(fifo),
+       "cannot write " + fifo.string() + ": not a regular file"},
+      {"write " + json + " " + quoted(deviceLink), "(/dev/null): not a regular file"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun result = run(c.arguments);
+    EXPECT_EQ(result.status, 1) << c.arguments;
+    EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_TRUE(fs::is_fifo(fifo)) << c.arguments;
+    EXPECT_TRUE(fs::is_symlink(deviceLink)) << c.arguments;
+  }
+}
+
+TEST_F(SaveTool, WritesThroughALinkAndKeepsThePermissions) {
+  const fs::path real = folder_ / "real.Gd";
+  std::ofstream(real) << "old";
+  fs::permissions(real, fs::perms(0600));
+  const fs::path link = folder_ / "GameState.Gd";
+  fs::create_symlink("real.Gd", link);
+  const ToolRun writing =
+      run("write " + quoted(fixturePath("promo-two.json")) + " " + quoted(link));
+  EXPECT_EQ(writing.status, 0) << writing.err;
+  EXPECT_TRUE(fs::is_symlink(link));
+  std::ifstream in(real, std::ios::binary);
+  EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}),
+            fixtureBytes("promo-two.Gd"));
+  EXPECT_EQ(fs::status(real).permissions(), fs::perms(0600));
 }
 
 TEST_F(SaveTool, WrongUsageExitsWithTwo) {
