@@ -1,0 +1,9 @@
+#include "mission/NoVideoAlertDialogManager.h"
+
+namespace game {
+
+void NoVideoAlertDialogManager::okButtonClicked() {
+  engine::destroy(gameObject().transform().root().gameObject());
+}
+
+}  // namespace game
