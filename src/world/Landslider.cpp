@@ -1,0 +1,91 @@
+#include "world/Landslider.h"
+
+#include "mission/SceneObjects.h"
+#include "mission/VehicleSpawner.h"
+#include "platform/core/errors.h"
+#include "platform/packages/camera_shake/camera_shaker.h"
+#include "platform/physics/physics.h"
+#include "world/PlayerTags.h"
+
+namespace game {
+
+namespace {
+constexpr glm::vec3 kNormalGravity{0.0f, -9.81f, 0.0f};
+constexpr float kRocksLifetime = 20.0f;
+}  // namespace
+
+void Landslider::onTriggerEnter(engine::Collider& other) {
+  if (!other.compareTag(kPlayerTag)) return;
+  if (statementshow) showStatement();
+  releaseRocks();
+}
+
+void Landslider::showStatement() {
+  statement->setActive(true);
+  if (CameraShow) Camera->setActive(true);
+  invoke("ShakeCameraOnce", 1.0f, [this] { ShakeCameraOnce(); });
+  if (CameraShow) holdPlayerVehicle(true);
+  invoke("StatementDeactive", Deactivestatement, [this] { StatementDeactive(); });
+  if (CameraShow) invoke("DeactiveCamera", Activecamera, [this] { DeactiveCamera(); });
+}
+
+void Landslider::releaseRocks() {
+  engine::Transform& rocks = Rockes->transform();
+  for (int i = 0; i < rocks.childCount(); ++i) {
+    engine::GameObject& rock = rocks.child(i).gameObject();
+    // A second slide within the rocks' 20 s finds them with their bodies already.
+    auto* body = rock.getComponent<engine::Rigidbody>();
+    if (!body) body = &rock.addComponent<engine::Rigidbody>();
+    body->setUseGravity(true);
+    engine::Physics::setGravity({0.0f, RocksSpeed, 0.0f});
+    body->setAngularDrag(Drag);
+    invoke("RockesDestroyer", kRocksLifetime, [this] { RockesDestroyer(); });
+  }
+}
+
+void Landslider::holdPlayerVehicle(bool held) {
+  engine::Transform& player = *VehicleSpawner::instance->playerTransform;
+  auto* body = player.gameObject().getComponent<engine::Rigidbody>();
+  if (!body) {
+    engine::throwUsage("Landslider", held ? "onTriggerEnter" : "DeactiveCamera", &gameObject(),
+                       "the player's vehicle has no Rigidbody");
+  }
+  body->setKinematic(held);
+}
+
+void Landslider::ShakeCameraOnce() {
+  engine::CameraShaker* shaker = engine::CameraShaker::main();
+  if (!shaker) {
+    engine::throwUsage("Landslider", "ShakeCameraOnce", &gameObject(),
+                       "no active CameraShaker in the scene");
+  }
+  shaker->shakeOnce(3.0f, 4.0f, 0.1f, 1.0f);
+}
+
+void Landslider::endSlide() {
+  gameObject().setActive(false);
+  setActiveIfSet(LandsliderBlock, false);
+  engine::Physics::setGravity(kNormalGravity);
+}
+
+void Landslider::StatementDeactive() {
+  statement->setActive(false);
+  endSlide();
+}
+
+void Landslider::DeactiveCamera() {
+  Camera->setActive(false);
+  holdPlayerVehicle(false);
+  endSlide();
+}
+
+void Landslider::RockesDestroyer() {
+  if (Rockes) {
+    engine::Transform& rocks = Rockes->transform();
+    for (int i = 0; i < rocks.childCount(); ++i) engine::destroy(rocks.child(i).gameObject());
+  }
+  // Without the message nothing else puts the world's gravity back.
+  engine::Physics::setGravity(kNormalGravity);
+}
+
+}  // namespace game
