@@ -1,0 +1,85 @@
+#pragma once
+// The missions of both careers, read from data/missions.json: where each one is played,
+// what kind it is, its clock and cargo, and its route.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "content/builders/Pose.h"
+#include "state/GOODS_TYPES.h"
+
+namespace game::content {
+
+enum class MissionKind {
+  Run,       // a plain checkpoint chain to the finish
+  Dog,       // the dog walks into the parked vehicle first
+  PickUp,    // the cargo is picked up on the way
+  Laps,      // laps of a circuit, counted at the lap line
+  Survival,  // the clock running out wins
+};
+
+// A trigger volume on the map. Positions are in metres with y above the ground there;
+// the heading turns the volume about the up axis.
+struct Volume {
+  Pose pose;
+  glm::vec3 size{12.0f, 5.0f, 3.0f};
+};
+
+// A checkpoint, a pick point or the finish: its volume and where a revive puts the vehicle.
+struct RoutePoint {
+  Volume volume;
+  Pose revive;
+};
+
+struct LapCourse {
+  int laps = 3;  // laps the player drives; the last one crossing the line ends the race
+  Volume line;   // counts the laps; crossing it before the arming trigger is the wrong way
+  Volume arming;
+};
+
+struct Mission {
+  int level = 0;        // 1 to MAX_LEVELS
+  int environment = 0;  // 1 to 3, as MConstants::GetEnv gives it for the level, plus one
+  MissionKind kind = MissionKind::Run;
+  float time = 0.0f;  // seconds
+  bool timed = false;
+  GOODS_TYPES cargo = GOODS_TYPES::Dalmatian_SV_IP_MX;
+  int tolerance = 0;  // cargo-loss reports the mission forgives
+  int vehicle = 0;    // index into the catalogue's vehicles
+  int dog = 0;        // index of the walkable dog
+  Pose start;
+  std::optional<Pose> dogStart;     // dog missions
+  std::optional<Pose> storyCamera;  // with a briefing, shown before the clock starts
+  std::string briefing;
+  std::vector<RoutePoint> checkpoints;  // in driving order
+  std::optional<RoutePoint> finish;     // every kind but laps
+  std::vector<RoutePoint> pickPoints;   // stay active; a lap mission's course, in order
+  std::optional<LapCourse> laps;
+
+  // The points a driver makes for, in order, once the vehicle is on the road.
+  std::vector<glm::vec3> drivingLine() const;
+};
+
+struct Missions {
+  std::vector<Mission> missions;  // missions[n - 1] is level n
+
+  // The walkable dogs of a scene, one per dog index.
+  static constexpr int kDogs = 7;
+  // Missions and the ground stay this far inside the map's edge.
+  static constexpr float kMapHalfSize = 280.0f;
+
+  // Throws DataError naming the file, the field and the reason. vehicles is the number of
+  // vehicles in the catalogue, which a mission's vehicle index must stay below.
+  static Missions parse(std::string_view json, const std::string& file, std::size_t vehicles);
+  static Missions embedded(std::size_t vehicles);
+
+  const Mission* level(int number) const;
+  std::vector<const Mission*> inEnvironment(int environment) const;
+};
+
+std::string_view kindName(MissionKind kind);
+
+}  // namespace game::content

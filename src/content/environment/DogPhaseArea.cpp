@@ -1,0 +1,46 @@
+#include "content/environment/DogPhaseArea.h"
+
+#include <string>
+
+#include "content/builders/Markers.h"
+#include "content/world/DogOnFoot.h"
+#include "content/world/Models.h"
+#include "platform/packages/vehicle/car_builder.h"
+#include "platform/physics/box_collider.h"
+
+namespace game::content {
+namespace {
+
+constexpr glm::vec4 kParkedColour{0.35f, 0.45f, 0.3f, 1.0f};
+
+// A stand-in for vehicle `index`: its body, and the way in for the dog.
+engine::GameObject& buildParked(engine::GameObject& parent, int index) {
+  const engine::vehicle::CarBuild shape;
+  engine::GameObject& parked = addChild(parent, "Parked" + std::to_string(index));
+  parked.setActive(false);
+  parked.addComponent<engine::BoxCollider>(shape.bodySize, shape.bodyCenter);
+  addModel(
+      parked, "Model",
+      {.size = shape.bodySize, .colour = kParkedColour, .pose = {.position = shape.bodyCenter}});
+  addCarEntry(parked);
+  return parked;
+}
+
+}  // namespace
+
+DogPhase buildDogPhase(engine::Scene& scene, const Catalogue& catalogue, const Mission* chosen) {
+  DogPhase refs;
+  engine::GameObject& walk = addRoot(scene, "DogWalk");
+  for (std::size_t i = 0; i < catalogue.vehicles.size(); ++i) {
+    refs.parked.emplace_back(&buildParked(walk, static_cast<int>(i)));
+  }
+  if (chosen && chosen->dogStart) {
+    refs.dogs.resize(Missions::kDogs);
+    DogOnFootRefs dog = addDogOnFoot(walk, "Dog", *chosen->dogStart);
+    refs.dogs[static_cast<std::size_t>(chosen->dog)] = dog.dog;
+    refs.rig = dog.rig;
+  }
+  return refs;
+}
+
+}  // namespace game::content

@@ -1,0 +1,79 @@
+#include "content/environment/EnvironmentScenes.h"
+
+#include "content/builders/Bindings.h"
+#include "content/environment/DogPhaseArea.h"
+#include "content/environment/GroundArea.h"
+#include "content/environment/HudArea.h"
+#include "content/environment/LevelsArea.h"
+#include "content/environment/PauseArea.h"
+#include "content/environment/PlayArea.h"
+#include "content/environment/ResultsArea.h"
+#include "content/environment/StartArea.h"
+#include "content/environment/VehiclePrefabs.h"
+#include "mission/LevelsManager.h"
+#include "mission/VehicleSpawner.h"
+#include "platform/core/scene_manager.h"
+#include "platform/packages/vehicle/vehicle_camera.h"
+#include "state/MConstants.h"
+
+namespace game::content {
+namespace {
+
+// The mission the menus chose, when it is played in this environment.
+const Mission* chosenMission(const Missions& missions, int environment) {
+  if (MConstants::CurrentGameMode == GAME_MODES::FREE) return nullptr;
+  const Mission* mission = missions.level(MConstants::CurrentLevelNumber);
+  return mission && mission->environment == environment ? mission : nullptr;
+}
+
+void linkSpawner(VehicleSpawner& spawner, const Hud& hud, engine::Ref<engine::GameObject> pause) {
+  spawner.mobileButtons = hud.driving;
+  spawner.reviveText = hud.resetCaption;
+  spawner.resetBtn = &hud.reset->gameObject();
+  spawner.PauseMenu = pause;
+  hud.reset->addListener(call(spawner, &VehicleSpawner::ResetCar));
+  hud.pause->addListener(call(spawner, &VehicleSpawner::PauseGame));
+}
+
+void linkLevels(LevelsManager& levels, const Hud& hud, const Play& play, const DogPhase& dogs,
+                const Mission* chosen) {
+  levels.vehicleCamera = &play.camera->gameObject();
+  levels.DogAnimations = hud.dogControls;
+  levels.ThirdPersonAnim = dogs.rig;
+  levels.Buttons = hud.playButtons;
+  levels.dogs = dogs.dogs;
+  levels.dummyCars = dogs.parked;
+  // The lap line ends the race on the crossing after this many laps.
+  if (chosen && chosen->laps) levels.currentLevelsNumbersOfLaps = chosen->laps->laps - 1;
+}
+
+}  // namespace
+
+void buildEnvironment(engine::Scene& scene, int environment, const GameContent& content) {
+  const Mission* chosen = chosenMission(content.missions, environment);
+  Ground ground = buildGround(scene, environment);
+  Hud hud = buildHud(scene);
+  buildStart(hud, chosen ? chosen->briefing : std::string());
+  buildResults(hud);
+  engine::Ref<engine::GameObject> pause = buildPause(hud);
+  buildRevive(hud);
+  buildLoading(hud);
+  Play play = buildPlay(scene, vehiclePrefabs(content.catalogue));
+  DogPhase dogs = buildDogPhase(scene, content.catalogue, chosen);
+  engine::Ref<LevelsManager> levels =
+      buildLevels(scene, content.missions.inEnvironment(environment), ground);
+  linkSpawner(*play.spawner, hud, pause);
+  linkLevels(*levels, hud, play, dogs, chosen);
+}
+
+void registerEnvironmentScenes(std::shared_ptr<const GameContent> content) {
+  const std::string* names[] = {&MConstants::Env_1, &MConstants::Env_2, &MConstants::Env_3};
+  for (int environment = 1; environment <= 3; ++environment) {
+    engine::SceneManager::registerScene(*names[environment - 1], environment,
+                                        [content, environment](engine::Scene& scene) {
+                                          buildEnvironment(scene, environment, *content);
+                                        });
+  }
+}
+
+}  // namespace game::content
