@@ -1,6 +1,8 @@
-// The headless runner: starts the engine with the game's content, runs a fixed number
-// of frames at a fixed frame time and reports what happened.
-// Exit status: 0 done, 1 the run failed (the progress could not be saved), 2 wrong usage.
+// The headless runner: starts the engine with the game's content at a fixed frame time
+// and reports what happened. Without a mode it runs a fixed number of frames; with one it
+// plays a mission in its environment scene, driven by its autopilot or by a script.
+// Exit status: 0 done, 1 the run failed (bad content, or the progress could not be
+// saved), 2 wrong usage, 3 a script's expect or tap failed, 4 the mission was not won.
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -8,22 +10,40 @@
 #include <cstdio>
 #include <exception>
 #include <limits>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
-#include "content/Catalogue.h"
+#include "content/DataError.h"
+#include "content/GameContent.h"
 #include "content/ProgressPrefab.h"
+#include "content/environment/EnvironmentScenes.h"
+#include "content/menu/MenuScene.h"
+#include "mission_start.h"
 #include "platform/core/engine.h"
 #include "platform/device/application.h"
+#include "runner.h"
+#include "script.h"
+#include "state/MConstants.h"
 #include "state/PlayerDataController.h"
 
 namespace {
 
+constexpr int kExitMissionNotWon = 4;
+// How long past its clock a mission may take before the run gives up on it.
+constexpr double kMissionSlackSeconds = 120.0;
+
 struct Options {
   std::string dataDir;
   int frames = 60;
+  bool framesGiven = false;
   double frameSeconds = 1.0 / 60;
+  std::optional<game::GAME_MODES> mode;
+  std::optional<int> level;
+  std::string script;
 };
 
 void boot(const game::content::Catalogue& catalogue) {
@@ -46,20 +66,68 @@ bool progressSaved() {
   return false;
 }
 
-int run(const Options& options) {
-  engine::Engine engine("boot");
-  if (!options.dataDir.empty()) engine::Application::setDataPath(options.dataDir);
-  game::content::Catalogue catalogue = game::content::Catalogue::embedded();
-  std::printf("mudwhisker-sim %s, data directory %s\n", engine::Application::version().c_str(),
-              engine::Application::dataPath().c_str());
-  boot(catalogue);
-  if (!progressSaved()) return 1;
+void runFrames(engine::Engine& engine, const Options& options) {
   for (int i = 0; i < options.frames && !engine::Application::isQuitRequested(); ++i) {
     engine.step(options.frameSeconds);
   }
+}
+
+// Plays the chosen mission: the script's commands, or the autopilot to the results.
+int playMission(engine::Engine& engine, const Options& options,
+                const std::shared_ptr<const game::content::GameContent>& content,
+                const std::vector<sim::Command>& script) {
+  // Leaving a mission goes back to the menus, so they are there to go back to.
+  game::content::registerMenuScene(content);
+  game::content::registerEnvironmentScenes(content);
+  const game::content::Mission* mission =
+      sim::startMission(engine, {.mode = *options.mode, .level = options.level}, content->missions);
+  sim::Runner runner(engine, options.frameSeconds, content->missions);
+  runner.frame();  // the scene's first frame: what it shows when it starts
+  if (!options.script.empty()) return runner.runScript(script);
+  if (!mission) {  // free driving has no end of its own
+    for (int i = 0; i < options.frames && !runner.stopped(); ++i) runner.frame();
+    return 0;
+  }
+  const auto cap =
+      static_cast<long long>((mission->time + kMissionSlackSeconds) / options.frameSeconds);
+  if (!runner.runToResults(options.framesGiven ? options.frames : cap)) {
+    std::printf("mission not finished after %.1f s of game time\n",
+                static_cast<double>(engine::Time::time()));
+    return kExitMissionNotWon;
+  }
+  runner.frame();  // the frame after the results: what they started is under way
+  return runner.narrator().won() ? 0 : kExitMissionNotWon;
+}
+
+int run(const Options& options, const std::shared_ptr<const game::content::GameContent>& content,
+        const std::vector<sim::Command>& script) {
+  engine::Engine engine("boot");
+  if (!options.dataDir.empty()) engine::Application::setDataPath(options.dataDir);
+  std::printf("mudwhisker-sim %s, data directory %s\n", engine::Application::version().c_str(),
+              engine::Application::dataPath().c_str());
+  boot(content->catalogue);
+  if (!progressSaved()) return 1;
+  int status = 0;
+  if (options.mode) {
+    status = playMission(engine, options, content, script);
+  } else {
+    runFrames(engine, options);
+  }
   std::printf("ran %d frames, %.2f s of game time\n", engine::Time::frameCount(),
               static_cast<double>(engine::Time::time()));
-  return progressSaved() ? 0 : 1;
+  if (!progressSaved()) return 1;
+  return status;
+}
+
+// A level with no mission in the data can't be played; said before anything runs.
+std::string missingMission(const Options& options, const game::content::Missions& missions) {
+  if (!options.level || !options.mode || *options.mode == game::GAME_MODES::FREE ||
+      missions.level(*options.level)) {
+    return {};
+  }
+  return "--level " + std::to_string(*options.level) + ": no mission " +
+         std::to_string(*options.level) + " in data/missions.json (it has 1 to " +
+         std::to_string(missions.missions.size()) + ")";
 }
 
 // The whole text as a number of type T, or nullopt.
@@ -90,22 +158,58 @@ const CLI::Validator kFrameSeconds(
     },
     "SECONDS");
 
+int usage(const std::string& why) {
+  std::fprintf(stderr, "mudwhisker-sim: %s\n", why.c_str());
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Line by line, so the story and the engine's log lines keep their order in one stream.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   CLI::App app{"Mudwhisker headless runner", "mudwhisker-sim"};
   Options options;
   app.add_option("--data-dir", options.dataDir, "where progress and preferences are kept");
-  app.add_option("--frames", options.frames, "frames to run")->check(kFrameCount);
+  CLI::Option* frames =
+      app.add_option("--frames", options.frames,
+                     "frames to run (playing a mission without a script: at most)")
+          ->check(kFrameCount);
   app.add_option("--frame-time", options.frameSeconds, "seconds per frame")->check(kFrameSeconds);
+  const std::map<std::string, game::GAME_MODES> modes{{"FREE", game::GAME_MODES::FREE},
+                                                      {"LEVEL", game::GAME_MODES::LEVEL},
+                                                      {"SNOW", game::GAME_MODES::SNOW}};
+  CLI::Option* mode = app.add_option("--mode", options.mode, "play a mission: FREE, LEVEL or SNOW")
+                          ->transform(CLI::CheckedTransformer(modes));
+  app.add_option("--level", options.level, "the level to play (default: the career's selection)")
+      ->check(CLI::Range(1, game::MConstants::MAX_LEVELS))
+      ->needs(mode);
+  app.add_option("--script", options.script, "commands to play the mission with")->needs(mode);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : 2;
   }
+  options.framesGiven = frames->count() > 0;
+  std::shared_ptr<const game::content::GameContent> content;
+  std::vector<sim::Command> script;
   try {
-    return run(options);
+    content =
+        std::make_shared<const game::content::GameContent>(game::content::GameContent::embedded());
+  } catch (const game::content::DataError& e) {
+    std::fprintf(stderr, "mudwhisker-sim: %s\n", e.what());
+    return 1;
+  }
+  if (std::string why = missingMission(options, content->missions); !why.empty()) return usage(why);
+  try {
+    if (!options.script.empty()) script = sim::readScript(options.script);
   } catch (const std::exception& e) {
+    return usage("--script " + options.script + ": " + e.what());
+  }
+  try {
+    return run(options, content, script);
+  } catch (const std::exception& e) {
+    std::fflush(stdout);
     std::fprintf(stderr, "mudwhisker-sim: %s\n", e.what());
     return 1;
   }

@@ -1,0 +1,46 @@
+#pragma once
+// The frame loop of a mission run: each frame the controls are worked (by the autopilot
+// or by the keys), the engine steps, and the narrator tells what happened.
+#include <vector>
+
+#include "autopilot.h"
+#include "content/Missions.h"
+#include "narrator.h"
+#include "platform/core/engine.h"
+#include "script.h"
+
+namespace sim {
+
+class Runner {
+ public:
+  Runner(engine::Engine& engine, double frameSeconds, const game::content::Missions& missions)
+      : engine_(engine), frameSeconds_(frameSeconds), autopilot_(missions) {}
+
+  void frame();
+  // Frames for `seconds` of the runner's clock, whatever the game's time scale.
+  void runFor(double seconds);
+  // Frames until the results screen has been shown or maxFrames have run; false when the
+  // results never came.
+  bool runToResults(long long maxFrames);
+  void setAutopilot(bool on);
+  bool stopped() const;  // the game asked to quit
+
+  // Runs the commands in order; 0 when every one did what it says, 3 when an expect or a
+  // tap failed (the run stops there).
+  int runScript(const std::vector<Command>& commands);
+
+  const Narrator& narrator() const { return narrator_; }
+
+ private:
+  bool runCommand(const Command& command);
+  bool expect(const Command& command);
+
+  engine::Engine& engine_;
+  double frameSeconds_;
+  Autopilot autopilot_;
+  Narrator narrator_;
+  bool autopilotOn_ = true;
+  bool quit_ = false;
+};
+
+}  // namespace sim
