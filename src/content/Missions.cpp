@@ -19,6 +19,8 @@ constexpr int kMaxTolerance = 100;
 constexpr int kMaxLaps = 20;
 // How high above the ground a marker or volume may sit.
 constexpr float kMaxHeight = 50.0f;
+constexpr int kMaxRoutePoints = 100;
+constexpr float kMaxOpponentSpeed = 200.0f;  // km/h, the cap the rank raise stops at too
 
 struct KindName {
   MissionKind kind;
@@ -54,9 +56,10 @@ GOODS_TYPES readCargoKind(const JsonFields& f) {
   f.fail("kind", "'" + name + "' is not a dog kind (" + joined(kDogKindNames) + ")");
 }
 
-glm::vec3 readVector(const JsonFields& f, std::string_view key, float min, float max) {
-  const nlohmann::json& list = f.array(key);
-  if (list.size() != 3) f.fail(key, "expected three numbers [x, y, z]");
+// list is the value of key (or of one of its elements, key then naming it).
+glm::vec3 readVector(const JsonFields& f, std::string_view key, const nlohmann::json& list,
+                     float min, float max) {
+  if (!list.is_array() || list.size() != 3) f.fail(key, "expected three numbers [x, y, z]");
   glm::vec3 v;
   for (int i = 0; i < 3; ++i) {
     const nlohmann::json& n = list[static_cast<std::size_t>(i)];
@@ -71,12 +74,20 @@ glm::vec3 readVector(const JsonFields& f, std::string_view key, float min, float
   return v;
 }
 
+glm::vec3 readVector(const JsonFields& f, std::string_view key, float min, float max) {
+  return readVector(f, key, f.array(key), min, max);
+}
+
+void checkHeight(const JsonFields& f, const std::string& key, float y) {
+  if (y < 0.0f || y > kMaxHeight) {
+    f.fail(key, "[1] " + std::to_string(y) + " is outside 0 to " + std::to_string(kMaxHeight));
+  }
+}
+
 // A place on the map: "at" [x, height above the ground, z] and a heading in degrees.
 Pose readPlace(const JsonFields& f) {
   glm::vec3 at = readVector(f, "at", -Missions::kMapHalfSize, Missions::kMapHalfSize);
-  if (at.y < 0.0f || at.y > kMaxHeight) {
-    f.fail("at", "[1] " + std::to_string(at.y) + " is outside 0 to " + std::to_string(kMaxHeight));
-  }
+  checkHeight(f, "at", at.y);
   return Pose{.position = at, .euler = {0.0f, f.number("heading", -360.0f, 360.0f), 0.0f}};
 }
 
@@ -120,6 +131,60 @@ LapCourse readLaps(const JsonFields& f) {
   return course;
 }
 
+OpponentBrakeZone readBrakeZone(const JsonFields& f) {
+  f.onlyKeys({"at", "heading", "size", "speed"});
+  OpponentBrakeZone zone;
+  zone.volume.pose = readPlace(f);
+  if (f.has("size")) zone.volume.size = readVector(f, "size", 0.5f, kMaxVolumeSize);
+  zone.speed = f.number("speed", 1.0f, kMaxOpponentSpeed);
+  return zone;
+}
+
+std::vector<glm::vec3> readOpponentRoute(const JsonFields& f) {
+  const nlohmann::json& list = f.array("route");
+  if (list.size() < 2 || list.size() > static_cast<std::size_t>(kMaxRoutePoints)) {
+    f.fail("route", "needs 2 to " + std::to_string(kMaxRoutePoints) + " points, has " +
+                        std::to_string(list.size()));
+  }
+  std::vector<glm::vec3> route;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::string key = "route[" + std::to_string(i) + "]";
+    glm::vec3 point = readVector(f, key, list[i], -Missions::kMapHalfSize, Missions::kMapHalfSize);
+    checkHeight(f, key, point.y);
+    route.push_back(point);
+  }
+  return route;
+}
+
+Opponent readOpponent(const JsonFields& f) {
+  f.onlyKeys({"start", "route", "topSpeed", "brakeZones"});
+  Opponent opponent;
+  opponent.start = readPose(f.object("start"));
+  opponent.route = readOpponentRoute(f);
+  if (f.has("topSpeed")) {
+    opponent.topSpeed = f.number("topSpeed", 1.0f, kMaxOpponentSpeed);
+  }
+  if (f.has("brakeZones")) {
+    for (std::size_t i = 0; i < f.array("brakeZones").size(); ++i) {
+      opponent.brakeZones.push_back(readBrakeZone(f.element("brakeZones", i)));
+    }
+  }
+  return opponent;
+}
+
+std::vector<Opponent> readOpponents(const JsonFields& f) {
+  std::vector<Opponent> opponents;
+  if (!f.has("opponents")) return opponents;
+  const std::size_t count = f.array("opponents").size();
+  if (count > static_cast<std::size_t>(Missions::kMaxOpponents)) {
+    f.fail("opponents", "at most " + std::to_string(Missions::kMaxOpponents) +
+                            " opponents race a mission, has " + std::to_string(count));
+  }
+  for (std::size_t i = 0; i < count; ++i)
+    opponents.push_back(readOpponent(f.element("opponents", i)));
+  return opponents;
+}
+
 // What a kind needs and what it must not have.
 void checkKind(const JsonFields& f, const Mission& m) {
   const bool laps = m.kind == MissionKind::Laps;
@@ -155,8 +220,8 @@ int environmentOf(int level) {
 
 Mission readMission(const JsonFields& f, int level, std::size_t vehicles) {
   f.onlyKeys({"level", "environment", "kind", "time", "timed", "cargo", "vehicle", "dog", "start",
-              "dogStart", "storyCamera", "briefing", "checkpoints", "pickPoints", "finish",
-              "laps"});
+              "dogStart", "storyCamera", "briefing", "checkpoints", "pickPoints", "finish", "laps",
+              "opponents"});
   Mission m;
   m.level = f.integer("level", level, level);
   m.environment = f.integer("environment", 1, 3);
@@ -181,6 +246,7 @@ Mission readMission(const JsonFields& f, int level, std::size_t vehicles) {
   m.pickPoints = readRoutePoints(f, "pickPoints");
   if (f.has("finish")) m.finish = readRoutePoint(f.object("finish"));
   if (f.has("laps")) m.laps = readLaps(f.object("laps"));
+  m.opponents = readOpponents(f);
   checkKind(f, m);
   return m;
 }

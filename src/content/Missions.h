@@ -40,6 +40,22 @@ struct LapCourse {
   Volume arming;
 };
 
+// A stretch of an opponent's route where it slows to speed (km/h).
+struct OpponentBrakeZone {
+  Volume volume;
+  float speed = 30.0f;
+};
+
+// A computer-driven car racing the mission: where it starts, the points it drives round
+// (in order, the last leading back to the first; y above the ground there), its top
+// speed and the zones where it slows down.
+struct Opponent {
+  Pose start;
+  std::vector<glm::vec3> route;
+  float topSpeed = 60.0f;  // km/h, before the rank raise
+  std::vector<OpponentBrakeZone> brakeZones;
+};
+
 struct Mission {
   int level = 0;        // 1 to MAX_LEVELS
   int environment = 0;  // 1 to 3, as MConstants::GetEnv gives it for the level, plus one
@@ -58,6 +74,7 @@ struct Mission {
   std::optional<RoutePoint> finish;     // every kind but laps
   std::vector<RoutePoint> pickPoints;   // stay active; a lap mission's course, in order
   std::optional<LapCourse> laps;
+  std::vector<Opponent> opponents;
 
   // The points a driver makes for, in order, once the vehicle is on the road.
   std::vector<glm::vec3> drivingLine() const;
@@ -70,6 +87,8 @@ struct Missions {
   static constexpr int kDogs = 7;
   // Missions and the ground stay this far inside the map's edge.
   static constexpr float kMapHalfSize = 280.0f;
+  // The most opponents a mission races; the driver's cost is budgeted for this many.
+  static constexpr int kMaxOpponents = 5;
 
   // Throws DataError naming the file, the field and the reason. vehicles is the number of
   // vehicles in the catalogue, which a mission's vehicle index must stay below.

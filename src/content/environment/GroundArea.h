@@ -18,7 +18,8 @@ struct Ground {
   glm::vec3 onGround(glm::vec3 position) const;
 };
 
-// "Ground" at the root of scene: a heightfield collider over the whole map.
+// "Ground" at the root of scene: a heightfield collider over the whole map, which is
+// also the walkable source of the scene's navigation mesh.
 Ground buildGround(engine::Scene& scene, int environment);
 
 }  // namespace game::content

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/builders/Markers.h"
+#include "content/environment/OpponentsArea.h"
 #include "content/environment/RouteArea.h"
 #include "mission/Level.h"
 #include "platform/media/camera.h"
@@ -77,6 +78,7 @@ LevelRefs buildLevel(engine::GameObject& parent, const Mission& mission, const G
     level.storyCamera = &camera;
   }
   buildRoute(object, mission, ground);
+  buildOpponents(level, mission, ground);
   return refs;
 }
 

@@ -20,8 +20,8 @@ struct LevelRefs {
 
 // One mission as its scene object Level<n> under parent, hidden until the scene's
 // controller picks it: the start marker (Start), the dog's start (DogStart), the story
-// camera of its briefing (StoryCamera), the fences of the dog's walk (Blockers) and the
-// route.
+// camera of its briefing (StoryCamera), the fences of the dog's walk (Blockers), the
+// route and the opponents (Opponents).
 LevelRefs buildLevel(engine::GameObject& parent, const Mission& mission, const Ground& ground);
 
 }  // namespace game::content

@@ -1,0 +1,7 @@
+#include "world/ObjectRepositioner.h"
+
+namespace game {
+
+void ObjectRepositioner::start() {}
+
+}  // namespace game
