@@ -1,7 +1,9 @@
 #include "content/environment/EnvironmentScenes.h"
 
 #include "content/builders/Bindings.h"
+#include "content/environment/CameraArea.h"
 #include "content/environment/DogPhaseArea.h"
+#include "content/environment/EffectsArea.h"
 #include "content/environment/GroundArea.h"
 #include "content/environment/HudArea.h"
 #include "content/environment/LevelsArea.h"
@@ -59,6 +61,8 @@ void buildEnvironment(engine::Scene& scene, int environment, const GameContent& 
   buildRevive(hud);
   buildLoading(hud);
   Play play = buildPlay(scene, vehiclePrefabs(content.catalogue));
+  buildCameras(scene, environment, play, ground);
+  buildEffects(scene, ground);
   DogPhase dogs = buildDogPhase(scene, content.catalogue, chosen);
   engine::Ref<LevelsManager> levels =
       buildLevels(scene, content.missions.inEnvironment(environment), ground);

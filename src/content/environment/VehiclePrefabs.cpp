@@ -4,6 +4,7 @@
 #include "content/builders/DefCheck.h"
 #include "content/builders/Markers.h"
 #include "content/builders/Prefabs.h"
+#include "content/environment/VehicleCabin.h"
 #include "mission/Goods2.h"
 #include "mission/GoodsCopntroller.h"
 #include "platform/core/engine.h"
@@ -50,6 +51,7 @@ void build(engine::GameObject& root, const VehicleDef& def) {
   car.engineSoundOff = &root.addComponent<engine::AudioSource>(engine::AudioClip{"engine-off"});
   buildBody(root, def);
   buildCargo(root, def);
+  addCabin(root);
 }
 
 }  // namespace

@@ -1,0 +1,194 @@
+// The cameras and effects the environment scenes are built with, in the loaded scenes:
+// the checkpoint arrow, the shakes, brake lights, the hood view, weather and scenery.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "camera/Helper.h"
+#include "camera/MyCameraScript.h"
+#include "camera/ShakeManager.h"
+#include "content/GameContent.h"
+#include "content/ProgressPrefab.h"
+#include "content/environment/CameraArea.h"
+#include "content/environment/EnvironmentScenes.h"
+#include "mission/CheckPointController.h"
+#include "platform/core/engine.h"
+#include "platform/media/camera.h"
+#include "platform/media/mesh_renderer.h"
+#include "platform/packages/vehicle/driving_button.h"
+#include "platform/packages/vehicle/vehicle_camera.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/testkit/world.h"
+#include "state/MConstants.h"
+#include "state/PlayerDataController.h"
+
+using engine::GameObject;
+using game::MConstants;
+using game::content::GameContent;
+using Tolvane::CameraShake::ShakeManager;
+
+namespace {
+
+class CameraContent : public ::testing::Test {
+ public:
+  CameraContent() : content(std::make_shared<const GameContent>(GameContent::embedded())) {
+    engine::instantiate(game::content::progressPrefab(content->catalogue));
+    game::content::registerEnvironmentScenes(content);
+    engine::SceneManager::registerScene(MConstants::MenuScene, 0, [](engine::Scene&) {});
+  }
+
+  // Levels 2 and 3 start with the player's vehicle out and the vehicle camera on.
+  void play(int level) {
+    MConstants::CurrentGameMode = game::GAME_MODES::LEVEL;
+    MConstants::CurrentLevelNumber = level;
+    auto& record = game::PlayerDataController::Instance->playerData;
+    record.LastUnlockedLevel = level;
+    record.currentSelectLevel = level;
+    engine::SceneManager::loadScene(MConstants::GetEnv() + 1);
+    world.step();
+    world.step();
+  }
+  // Past the briefing, and long enough for the vehicle and its camera to settle.
+  void start(int level) {
+    play(level);
+    if (GameObject* briefing = world.find("Canvas/Hud/MissionInfo/Start")) {
+      if (briefing->activeInHierarchy()) world.click("Canvas/Hud/MissionInfo/Start");
+    }
+    world.runFor(1.0);
+  }
+
+  GameObject& at(std::string_view path) {
+    GameObject* object = world.find(path);
+    if (!object) throw std::runtime_error("nothing at " + std::string(path));
+    return *object;
+  }
+  GameObject& vehicle() { return *engine::findWithTag("Player"); }
+  GameObject& vehiclePart(std::string_view path) {
+    return at(vehicle().name() + "/" + std::string(path));
+  }
+  engine::vehicle::VehicleCamera& vehicleCamera() {
+    return *at("VehicleCamera").getComponent<engine::vehicle::VehicleCamera>();
+  }
+
+  void driveInto(std::string_view path) {
+    GameObject& car = vehicle();
+    car.getComponent<engine::Rigidbody>()->setVelocity(glm::vec3(0.0f));
+    car.transform().setPositionAndRotation(at(path).transform().position() + glm::vec3(0, 0.6f, 0),
+                                           at(path).transform().rotation());
+    world.runFor(0.1);
+  }
+
+  engine::testkit::World world;
+  std::shared_ptr<const GameContent> content;
+};
+
+void expectPointsAt(const engine::Transform& arrow, const GameObject& target) {
+  glm::vec3 towards = glm::normalize(target.transform().position() - arrow.position());
+  EXPECT_GT(glm::dot(arrow.forward(), towards), 0.999f) << target.name();
+}
+
+TEST_F(CameraContent, TheArrowPointsAtTheNextCheckpointAndIsPutAwayAtTheEnd) {
+  start(2);
+  const engine::Transform& arrow = at("VehicleCamera/Arrow").transform();
+  expectPointsAt(arrow, at("Levels/Level2/Route/Checkpoint1/Revive"));
+  driveInto("Levels/Level2/Route/Checkpoint1");
+  world.runFor(1.0);
+  ASSERT_EQ(game::CheckPointController::instance->targetCheckPoint.get(),
+            &at("Levels/Level2/Route/Checkpoint2/Revive"));
+  expectPointsAt(arrow, at("Levels/Level2/Route/Checkpoint2/Revive"));
+
+  MConstants::isGameOver = true;
+  world.step();
+  EXPECT_FALSE(arrow.gameObject().activeSelf());
+}
+
+TEST_F(CameraContent, TheLandslideShakeMovesTheFixedCameraAndSettles) {
+  play(3);
+  ShakeManager& shakes = *ShakeManager::I;
+  ASSERT_EQ(&shakes.gameObject(), &at("CameraShake"));
+  GameObject& fixed = at("FixedCamera");
+  const glm::vec3 rest = fixed.getComponent<game::MyCameraScript>()->pos;
+
+  EXPECT_NE(shakes.AddShake(game::content::kLandslideShake), nullptr);
+  world.step();
+  EXPECT_TRUE(shakes.ShakeResult.DoProcessShake);
+  EXPECT_GT(glm::distance(fixed.transform().position(), rest), 1e-3f);
+
+  world.runFor(1.5);
+  EXPECT_FALSE(shakes.ShakeResult.DoProcessShake);
+  EXPECT_LT(glm::distance(fixed.transform().position(), rest), 1e-5f);
+  // Only the game's own shakes are in the scene.
+  EXPECT_EQ(shakes.AddShake("Earthquake"), nullptr);
+  EXPECT_TRUE(world.logContains("Earthquake"));
+}
+
+TEST_F(CameraContent, TheBrakeLightsComeOnWithTheBrakeButtonAndGoOffOnRelease) {
+  start(2);
+  GameObject& left = vehiclePart("BrakeLights/Left");
+  GameObject& right = vehiclePart("BrakeLights/Right");
+  EXPECT_FALSE(left.activeSelf());
+  // Rolling forward, so the pedal brakes rather than reverses.
+  auto* gas = at("Canvas/Hud/Controls/Gas").getComponent<engine::vehicle::DrivingButton>();
+  auto* brake = at("Canvas/Hud/Controls/Brake").getComponent<engine::vehicle::DrivingButton>();
+  gas->press();
+  world.runFor(1.0);
+  gas->release();
+  EXPECT_FALSE(left.activeSelf());
+  brake->press();
+  world.runFor(0.2);
+  EXPECT_TRUE(left.activeSelf());
+  EXPECT_TRUE(right.activeSelf());
+  brake->release();
+  world.runFor(0.2);
+  EXPECT_FALSE(left.activeSelf());
+  EXPECT_FALSE(right.activeSelf());
+}
+
+TEST_F(CameraContent, FirstPersonHidesTheShellAndShowsTheHoodView) {
+  play(2);
+  auto* shell = vehiclePart("Shell").getComponent<engine::MeshRenderer>();
+  GameObject& hood = vehiclePart("HoodView");
+  EXPECT_TRUE(shell->enabled());
+  EXPECT_FALSE(hood.activeSelf());
+  vehicleCamera().setCameraMode(engine::vehicle::CameraMode::FPS);
+  world.step();
+  EXPECT_FALSE(shell->enabled());
+  EXPECT_TRUE(hood.activeSelf());
+  vehicleCamera().setCameraMode(engine::vehicle::CameraMode::TPS);
+  world.step();
+  EXPECT_TRUE(shell->enabled());
+  EXPECT_FALSE(hood.activeSelf());
+}
+
+TEST_F(CameraContent, OnlyTheSnowSceneHasTheSnowCurtainTheOthersTheirWeather) {
+  for (int level = 1; level <= 3; ++level) {
+    play(level);
+    const bool snow = MConstants::GetEnv() == 1;
+    EXPECT_EQ(world.find("SnowCurtain") != nullptr, snow) << level;
+    EXPECT_EQ(world.find("Weather") != nullptr, !snow) << level;
+  }
+  // The curtain hangs over the vehicle camera once it drives.
+  start(2);
+  const glm::vec3 camera = at("VehicleCamera").transform().position();
+  const glm::vec3 curtain = at("SnowCurtain/SnowFall").transform().position();
+  EXPECT_NEAR(curtain.y - camera.y, 25.0f, 0.05f);
+}
+
+TEST_F(CameraContent, ScenerySitsOnLayersTheVehicleCameraDrawsShort) {
+  play(3);
+  const auto& distances = at("VehicleCamera").getComponent<engine::Camera>()->layerCullDistances();
+  int layered = 0;
+  std::function<void(const engine::Transform&)> check = [&](const engine::Transform& t) {
+    if (int layer = t.gameObject().layer(); layer != 0) {
+      ++layered;
+      EXPECT_GT(distances[static_cast<std::size_t>(layer)], 0.0f) << t.gameObject().name();
+    }
+    for (int i = 0; i < t.childCount(); ++i) check(t.child(i));
+  };
+  check(at("Effects").transform());
+  EXPECT_GT(layered, 0);
+}
+
+}  // namespace
