@@ -1,8 +1,11 @@
 // The headless runner: starts the engine with the game's content at a fixed frame time
-// and reports what happened. Without a mode it runs a fixed number of frames; with one it
-// plays a mission in its environment scene, driven by its autopilot or by a script.
+// and reports what happened. With a mode it plays a mission in its environment scene,
+// driven by its autopilot or by a script; with a script alone it starts in the menu scene
+// as the game does and the script walks the menus; with neither it runs a fixed number
+// of frames.
 // Exit status: 0 done, 1 the run failed (bad content, or the progress could not be
-// saved), 2 wrong usage, 3 a script's expect or tap failed, 4 the mission was not won.
+// saved), 2 wrong usage, 3 a script's expect, tap or wait for failed, 4 the mission was
+// not won.
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -99,6 +102,19 @@ int playMission(engine::Engine& engine, const Options& options,
   return runner.narrator().won() ? 0 : kExitMissionNotWon;
 }
 
+// Starts where the game starts, in the menu scene; the script taps its way from there,
+// and the autopilot drives a mission only once the script turns it on.
+int visitMenus(engine::Engine& engine, const Options& options,
+               const std::shared_ptr<const game::content::GameContent>& content,
+               const std::vector<sim::Command>& script) {
+  game::content::registerMenuScene(content);
+  game::content::registerEnvironmentScenes(content);
+  engine.loadSceneNow(game::MConstants::MenuScene);
+  sim::Runner runner(engine, options.frameSeconds, content->missions, false);
+  runner.frame();  // the scene's first frame: what it shows when it starts
+  return runner.runScript(script);
+}
+
 int run(const Options& options, const std::shared_ptr<const game::content::GameContent>& content,
         const std::vector<sim::Command>& script) {
   engine::Engine engine("boot");
@@ -110,6 +126,8 @@ int run(const Options& options, const std::shared_ptr<const game::content::GameC
   int status = 0;
   if (options.mode) {
     status = playMission(engine, options, content, script);
+  } else if (!options.script.empty()) {
+    status = visitMenus(engine, options, content, script);
   } else {
     runFrames(engine, options);
   }
@@ -184,7 +202,8 @@ int main(int argc, char** argv) {
   app.add_option("--level", options.level, "the level to play (default: the career's selection)")
       ->check(CLI::Range(1, game::MConstants::MAX_LEVELS))
       ->needs(mode);
-  app.add_option("--script", options.script, "commands to play the mission with")->needs(mode);
+  app.add_option("--script", options.script,
+                 "commands to play the mission with (without --mode: to walk the menus with)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

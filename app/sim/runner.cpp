@@ -42,6 +42,7 @@ void Runner::frame() {
   press(autopilotOn_ ? autopilot_.decide(static_cast<float>(frameSeconds_)) : fromKeys());
   engine_.step(frameSeconds_);
   narrator_.afterFrame();
+  menuNarrator_.afterFrame();
 }
 
 void Runner::runFor(double seconds) {
@@ -55,6 +56,16 @@ bool Runner::runToResults(long long maxFrames) {
     if (narrator_.resultsShown()) return true;
   }
   return narrator_.resultsShown();
+}
+
+bool Runner::runUntilActive(const std::string& path, double seconds) {
+  const auto frames = static_cast<long long>(std::llround(seconds / frameSeconds_));
+  for (long long i = 0; i <= frames && !stopped(); ++i) {
+    const engine::GameObject* object = engine_.findObject(path);
+    if (object && object->activeInHierarchy()) return true;
+    if (i < frames) frame();
+  }
+  return false;
 }
 
 void Runner::setAutopilot(bool on) {
@@ -78,6 +89,9 @@ bool Runner::runCommand(const Command& command) {
     case Kind::Wait:
       runFor(command.seconds);
       return true;
+    case Kind::WaitFor:
+      return runUntilActive(command.path, command.seconds) ||
+             fail(command, command.path + " was not shown in time");
     case Kind::Tap: {
       const std::string why = tap(command.path);
       return why.empty() || fail(command, why);

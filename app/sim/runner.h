@@ -1,10 +1,13 @@
 #pragma once
-// The frame loop of a mission run: each frame the controls are worked (by the autopilot
-// or by the keys), the engine steps, and the narrator tells what happened.
+// The frame loop of a run: each frame the controls are worked (by the autopilot or by
+// the keys), the engine steps, and the narrators tell what happened in the mission or on
+// the menus.
+#include <string>
 #include <vector>
 
 #include "autopilot.h"
 #include "content/Missions.h"
+#include "menu_narrator.h"
 #include "narrator.h"
 #include "platform/core/engine.h"
 #include "script.h"
@@ -13,8 +16,12 @@ namespace sim {
 
 class Runner {
  public:
-  Runner(engine::Engine& engine, double frameSeconds, const game::content::Missions& missions)
-      : engine_(engine), frameSeconds_(frameSeconds), autopilot_(missions) {}
+  Runner(engine::Engine& engine, double frameSeconds, const game::content::Missions& missions,
+         bool autopilotOn = true)
+      : engine_(engine),
+        frameSeconds_(frameSeconds),
+        autopilot_(missions),
+        autopilotOn_(autopilotOn) {}
 
   void frame();
   // Frames for `seconds` of the runner's clock, whatever the game's time scale.
@@ -22,6 +29,9 @@ class Runner {
   // Frames until the results screen has been shown or maxFrames have run; false when the
   // results never came.
   bool runToResults(long long maxFrames);
+  // Frames until the object at path is active, for at most `seconds` of the runner's
+  // clock; false when it never was.
+  bool runUntilActive(const std::string& path, double seconds);
   void setAutopilot(bool on);
   bool stopped() const;  // the game asked to quit
 
@@ -39,6 +49,7 @@ class Runner {
   double frameSeconds_;
   Autopilot autopilot_;
   Narrator narrator_;
+  MenuNarrator menuNarrator_;
   bool autopilotOn_ = true;
   bool quit_ = false;
 };

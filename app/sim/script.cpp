@@ -96,7 +96,12 @@ Command expectCommand(const std::vector<std::string>& w, Command c) {
 
 Command command(const std::vector<std::string>& w, Command c) {
   const std::string& verb = w[0];
-  if (verb == "wait") {
+  if (verb == "wait" && w.size() > 1 && w[1] == "for") {
+    wantWords(w, 4, "wait for PATH SECONDS", c.line);
+    c.kind = Kind::WaitFor;
+    c.path = w[2];
+    c.seconds = secondsFrom(w[3], c.line);
+  } else if (verb == "wait") {
     wantWords(w, 2, "wait SECONDS", c.line);
     c.kind = Kind::Wait;
     c.seconds = secondsFrom(w[1], c.line);

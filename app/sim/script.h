@@ -3,6 +3,7 @@
 //   wait 1.5                   frames for 1.5 s of the runner's clock, so a paused game
 //                              (time scale 0.001, or 1e-10 on the revive offer) does not
 //                              stretch the wait
+//   wait for PATH 300          frames until the object at PATH is active, at most 300 s
 //   tap Canvas/Hud/PauseButton the button at that path, as a finger taps it
 //   key Up down | key Up up    the engine's keys, named as on the desktop keyboard
 //   hold Up 2.0                down, wait, up
@@ -25,6 +26,7 @@ namespace sim {
 struct Command {
   enum class Kind {
     Wait,
+    WaitFor,
     Tap,
     Key,
     Hold,
@@ -39,7 +41,7 @@ struct Command {
   Kind kind = Kind::Quit;
   int line = 0;
   std::string text;   // the source line, for the story
-  std::string path;   // tap, expect: the object's path; screenshot: the file name
+  std::string path;   // tap, wait for, expect: the object's path; screenshot: the file name
   std::string value;  // expect text: the text; expect scene: the scene's name
   double seconds = 0.0;
   engine::Key key = engine::Key::Count;

@@ -62,10 +62,12 @@ std::string tap(std::string_view path) {
   if (!button) return "no button at " + std::string(path);
   if (!object->activeInHierarchy()) return std::string(path) + " is hidden";
   const engine::Rect& r = button->rect();
-  engine::Button* reached = engine::buttonAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
-  if (reached != button) {
+  const glm::vec2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+  if (engine::buttonAt(centre) != button) {
+    const engine::Widget* top = engine::widgetAt(centre);
+    if (top && &top->gameObject() == object) return std::string(path) + " is not interactable";
     return std::string(path) + " is covered" +
-           (reached ? " by " + reached->gameObject().path() : std::string());
+           (top ? " by " + top->gameObject().path() : std::string());
   }
   button->click();
   return {};

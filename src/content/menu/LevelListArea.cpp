@@ -46,6 +46,7 @@ LevelUIController& addLevel(engine::GameObject& list, LevelSelectionMenuManager&
   level.levelButtonCurrent =
       &current.gameObject().addComponent<engine::Image>("level-current", rect);
   level.levelNoText = &addText(object, "Number", rect, std::to_string(id));
+  level.levelNoText->setRaycastTarget(false);  // the label must not swallow the button's taps
   addStars(object, level, rect);
   level.lockImage = &addPanel(object, "Lock", rect, "level-lock");
   engine::Button& video = addButton(
