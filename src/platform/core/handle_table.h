@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,8 @@ class HandleTable {
     return slot.generation == handle.generation ? slot.object : nullptr;
   }
   std::uint64_t nextSerial() { return ++serials_; }
+  // Slots holding an object now; soaks read it to see that nothing outlives its scene.
+  std::size_t liveCount() const { return slots_.size() - free_.size(); }
 
  private:
   struct Slot {
