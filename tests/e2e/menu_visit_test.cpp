@@ -4,34 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-
+#include "e2e/sim_process.h"
 #include "platform/device/atomic_file.h"
 #include "state/SaveCodec.h"
 
 namespace {
 
-struct SimRun {
-  int status;
-  std::string output;
-};
-
-SimRun runSim(const std::string& arguments) {
-  std::string command = std::string(MW_SIM_PATH) + " " + arguments + " 2>&1";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string output;
-  std::array<char, 256> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
-  int status = pclose(pipe.release());
-  return {WEXITSTATUS(status), output};
-}
+using e2e::runSim;
+using e2e::says;
+using e2e::SimRun;
 
 // A fresh data directory whose settings give the ads' connectivity probe a link that is
 // not a web link: it fails at once without a request, so the menus never reach the

@@ -3,37 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
-#include <sys/wait.h>
-
+#include "e2e/sim_process.h"
 #include "platform/device/atomic_file.h"
 #include "state/SaveCodec.h"
 
 namespace {
 
-struct SimRun {
-  int status;
-  std::string output;
-};
-
-SimRun runSim(const std::string& arguments) {
-  std::string command = std::string(MW_SIM_PATH) + " " + arguments + " 2>&1";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string output;
-  std::array<char, 256> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
-  int status = pclose(pipe.release());
-  return {WEXITSTATUS(status), output};
-}
-
-bool says(const SimRun& run, const std::string& text) {
-  return run.output.find(text) != std::string::npos;
-}
+using e2e::runSim;
+using e2e::says;
+using e2e::SimRun;
 
 TEST(RaceOpponentsRun, WithTheOpponentsRacingTheAutopilotStillFinishesFirst) {
   auto dir = std::filesystem::temp_directory_path() / "mw-sim-e2e-opponents";
