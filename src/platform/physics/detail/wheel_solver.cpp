@@ -1,7 +1,9 @@
 #include "platform/physics/detail/wheel_solver.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include <glm/gtc/constants.hpp>
@@ -57,6 +59,24 @@ struct Frame {
   float rollingMass = 0.0f, sidewaysMass = 0.0f;          // inverse effective masses at the contact
   btRigidBody* ground = nullptr;                          // a dynamic body the wheel stands on
   Collider* collider = nullptr;
+};
+
+// Cars have four wheels and trucks six, so the lists of one step live on the stack and a
+// driving step allocates nothing; a body with more wheels than that uses the heap.
+constexpr std::size_t kInlineWheels = 8;
+
+template <class T>
+class StepList {
+ public:
+  explicit StepList(std::size_t size) : size_(size) {
+    if (size > kInlineWheels) heap_.resize(size);
+  }
+  std::span<T> items() { return {heap_.empty() ? inline_.data() : heap_.data(), size_}; }
+
+ private:
+  std::array<T, kInlineWheels> inline_{};
+  std::vector<T> heap_;
+  std::size_t size_;
 };
 
 btVector3 pointVelocity(const btRigidBody& b, const btVector3& point) {
@@ -203,11 +223,14 @@ void WheelSolver::solve(BulletWorld& world, Rigidbody& body, float dt) {
     if (!driven) return;
     b.activate(true);
   }
-  std::vector<Frame> frames;
-  frames.reserve(s.wheels.size());
+  const auto active = static_cast<std::size_t>(
+      std::count_if(s.wheels.begin(), s.wheels.end(),
+                    [](const WheelCollider* w) { return w->isActiveAndEnabled(); }));
+  StepList<Frame> frameList(active);
+  std::span<Frame> frames = frameList.items();
+  std::size_t next = 0;
   for (WheelCollider* wheel : s.wheels) {
-    if (!wheel->isActiveAndEnabled()) continue;
-    frames.push_back(castWheel(world, body, *wheel));
+    if (wheel->isActiveAndEnabled()) frames[next++] = castWheel(world, body, *wheel);
   }
   for (Frame& f : frames) {
     if (!f.grounded) continue;
@@ -223,16 +246,23 @@ void WheelSolver::solve(BulletWorld& world, Rigidbody& body, float dt) {
   }
   // Sequential impulses favour whoever goes first; sweeping left to right and then right
   // to left (axle by axle) keeps a straight car from pulling to one side.
-  auto sweep = [&](float side) {
-    std::vector<Frame*> order;
-    for (Frame& f : frames) order.push_back(&f);
-    std::stable_sort(order.begin(), order.end(), [side](const Frame* x, const Frame* y) {
+  StepList<Frame*> leftToRight(frames.size()), rightToLeft(frames.size());
+  auto sweep = [&](StepList<Frame*>& list, float side) {
+    std::span<Frame*> order = list.items();
+    for (std::size_t i = 0; i < frames.size(); ++i) order[i] = &frames[i];
+    auto before = [side](const Frame* x, const Frame* y) {
       if (std::abs(x->along - y->along) > 0.01f) return x->along < y->along;
       return x->across * side < y->across * side;
-    });
+    };
+    // An insertion sort: stable like std::stable_sort, without its temporary buffer.
+    for (std::size_t i = 1; i < order.size(); ++i) {
+      for (std::size_t j = i; j > 0 && before(order[j], order[j - 1]); --j) {
+        std::swap(order[j], order[j - 1]);
+      }
+    }
     return order;
   };
-  const std::vector<Frame*> sweeps[2] = {sweep(1.0f), sweep(-1.0f)};
+  const std::span<Frame*> sweeps[2] = {sweep(leftToRight, 1.0f), sweep(rightToLeft, -1.0f)};
   for (int round = 0; round < kIterations; ++round) {
     for (Frame* f : sweeps[round % 2]) {
       if (f->grounded) grip(b, *f, dt);
