@@ -95,7 +95,7 @@ constexpr bool eachMemberOnce(const MemberTable<Record, T...>& table) {
 
 // Whether the table lists every member of the record once, in declaration order as far
 // as their types tell. The record is an aggregate, so brace initialisation counts its
-// members: with one stand-in value more than the table has, it must fail, whatever the
+// members: with one initialiser more than the table has members, it must fail, whatever the
 // members' types, padding or defaults (comparing sizes would miss a bool added into
 // padding). Initialising from the table's types in table order must compile, which refuses
 // a member of another type at a place (an int where a float or a bool stands narrows).

@@ -12,11 +12,11 @@
 #include "monetization/AdsManager.h"
 #include "monetization/InternetCheck.h"
 #include "monetization/MediationInitialization.h"
-#include "monetization/loopback_server.h"
 #include "platform/core/errors.h"
 #include "platform/device/settings.h"
 #include "platform/device/system_info.h"
 #include "platform/testkit/world.h"
+#include "support/loopback_server.h"
 
 using game::content::AdsDef;
 using game::content::adsPrefab;

@@ -6,8 +6,8 @@
 
 #include "menu_rig.h"
 #include "monetization/ads_rig.h"
-#include "monetization/loopback_server.h"
 #include "state/MConstants.h"
+#include "support/loopback_server.h"
 
 using game::AdsManager;
 using game::GAME_MODES;

@@ -5,9 +5,9 @@
 #include "mission/hud_scene.h"
 #include "mission/mission_scene.h"
 #include "monetization/ads_rig.h"
-#include "monetization/loopback_server.h"
 #include "platform/media/audio_listener.h"
 #include "platform/ui/canvas.h"
+#include "support/loopback_server.h"
 
 using game::AdsManager;
 using game::MConstants;

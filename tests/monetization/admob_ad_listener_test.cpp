@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ads_rig.h"
-#include "loopback_server.h"
 #include "monetization/AdConstants.h"
 #include "state/MConstants.h"
+#include "support/loopback_server.h"
 
 using engine::testkit::World;
 using game::AdConstants;

@@ -4,7 +4,6 @@
 #include "ads_rig.h"
 #include "content/Catalogue.h"
 #include "content/ProgressPrefab.h"
-#include "loopback_server.h"
 #include "mission/CheckPointController.h"
 #include "mission/HudMenuManager.h"
 #include "mission/Timer.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "state/MConstants.h"
 #include "state/PlayerDataController.h"
+#include "support/loopback_server.h"
 
 using engine::testkit::World;
 using game::AdsManager;

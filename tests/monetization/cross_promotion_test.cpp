@@ -7,10 +7,10 @@
 #include "ads_rig.h"
 #include "content/AdsPrefab.h"
 #include "content/CrossPromotionPrefab.h"
-#include "loopback_server.h"
 #include "monetization/CrossPromotion.h"
 #include "monetization/VarnAnalysisManager.h"
 #include "promo_rig.h"
+#include "support/loopback_server.h"
 
 using engine::testkit::World;
 using game::AdsList;

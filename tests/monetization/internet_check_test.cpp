@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ads_rig.h"
-#include "loopback_server.h"
+#include "support/loopback_server.h"
 
 using engine::testkit::World;
 using mwtest::LoopbackServer;

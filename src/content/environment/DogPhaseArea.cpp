@@ -13,7 +13,8 @@ namespace {
 
 constexpr glm::vec4 kParkedColour{0.35f, 0.45f, 0.3f, 1.0f};
 
-// A stand-in for vehicle `index`: its body, and the way in for the dog.
+// The parked vehicle `index` the dog walks into (the scene controller's dummy cars):
+// its body, and the way in for the dog.
 engine::GameObject& buildParked(engine::GameObject& parent, int index) {
   const engine::vehicle::CarBuild shape;
   engine::GameObject& parked = addChild(parent, "Parked" + std::to_string(index));

@@ -18,7 +18,7 @@ struct DogPhase {
 };
 
 // What a dog mission starts with, hidden until the scene's controller places it: a parked
-// stand-in for every vehicle with its entry volume and entry path, and, when the chosen
+// copy of every vehicle with its entry volume and entry path, and, when the chosen
 // mission is a dog mission, its dog with the camera that follows it (DogWalk/Dog).
 DogPhase buildDogPhase(engine::Scene& scene, const Catalogue& catalogue, const Mission* chosen);
 

@@ -1,63 +1,16 @@
 // GET requests against a server on loopback started by the test.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <string>
 #include <thread>
 
 #include "platform/device/web_request.h"
 #include "platform/testkit/world.h"
+#include "support/loopback_server.h"
 
 namespace {
 
-// Answers each connection with `reply` (or holds it silently when reply is empty).
-class LoopbackServer {
- public:
-  explicit LoopbackServer(std::string reply) : reply_(std::move(reply)) {
-    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(socket_, 4);
-    socklen_t length = sizeof address;
-    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { serve(); });
-  }
-  ~LoopbackServer() {
-    stop_ = true;
-    ::shutdown(socket_, SHUT_RDWR);
-    ::close(socket_);
-    thread_.join();
-  }
-  std::string url(const char* path = "/probe") const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-
- private:
-  void serve() {
-    while (!stop_) {
-      int client = ::accept(socket_, nullptr, nullptr);
-      if (client < 0) return;
-      char buffer[1024];
-      (void)::recv(client, buffer, sizeof buffer, 0);
-      if (!reply_.empty()) (void)::send(client, reply_.data(), reply_.size(), MSG_NOSIGNAL);
-      while (reply_.empty() && !stop_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      ::close(client);
-    }
-  }
-  std::string reply_;
-  int socket_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
+using mwtest::LoopbackServer;
 
 struct Fetcher : engine::Behaviour {
   std::string url;

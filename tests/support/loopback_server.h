@@ -1,6 +1,6 @@
 #pragma once
-// A web server on loopback for the connectivity probe: answers every request with one
-// canned reply, or holds it unanswered (reply empty), and counts the requests.
+// A web server on loopback for web requests and the connectivity probe: answers every request with
+// one canned reply, or holds it unanswered (reply empty), and counts the requests.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
