@@ -2,6 +2,8 @@
 // the checkpoint arrow, the shakes, brake lights, the hood view, weather and scenery.
 #include <gtest/gtest.h>
 
+#include "content/environment_stage.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,25 +33,8 @@ using Tolvane::CameraShake::ShakeManager;
 
 namespace {
 
-class CameraContent : public ::testing::Test {
+class CameraContent : public EnvironmentStage {
  public:
-  CameraContent() : content(std::make_shared<const GameContent>(GameContent::embedded())) {
-    engine::instantiate(game::content::progressPrefab(content->catalogue));
-    game::content::registerEnvironmentScenes(content);
-    engine::SceneManager::registerScene(MConstants::MenuScene, 0, [](engine::Scene&) {});
-  }
-
-  // Levels 2 and 3 start with the player's vehicle out and the vehicle camera on.
-  void play(int level) {
-    MConstants::CurrentGameMode = game::GAME_MODES::LEVEL;
-    MConstants::CurrentLevelNumber = level;
-    auto& record = game::PlayerDataController::Instance->playerData;
-    record.LastUnlockedLevel = level;
-    record.currentSelectLevel = level;
-    engine::SceneManager::loadScene(MConstants::GetEnv() + 1);
-    world.step();
-    world.step();
-  }
   // Past the briefing, and long enough for the vehicle and its camera to settle.
   void start(int level) {
     play(level);
@@ -59,29 +44,12 @@ class CameraContent : public ::testing::Test {
     world.runFor(1.0);
   }
 
-  GameObject& at(std::string_view path) {
-    GameObject* object = world.find(path);
-    if (!object) throw std::runtime_error("nothing at " + std::string(path));
-    return *object;
-  }
-  GameObject& vehicle() { return *engine::findWithTag("Player"); }
   GameObject& vehiclePart(std::string_view path) {
     return at(vehicle().name() + "/" + std::string(path));
   }
   engine::vehicle::VehicleCamera& vehicleCamera() {
     return *at("VehicleCamera").getComponent<engine::vehicle::VehicleCamera>();
   }
-
-  void driveInto(std::string_view path) {
-    GameObject& car = vehicle();
-    car.getComponent<engine::Rigidbody>()->setVelocity(glm::vec3(0.0f));
-    car.transform().setPositionAndRotation(at(path).transform().position() + glm::vec3(0, 0.6f, 0),
-                                           at(path).transform().rotation());
-    world.runFor(0.1);
-  }
-
-  engine::testkit::World world;
-  std::shared_ptr<const GameContent> content;
 };
 
 void expectPointsAt(const engine::Transform& arrow, const GameObject& target) {

@@ -3,6 +3,8 @@
 // vehicles and routes made from the data, and a mission won and lost through them.
 #include <gtest/gtest.h>
 
+#include "content/environment_stage.h"
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -43,49 +45,10 @@ using game::content::GameContent;
 
 namespace {
 
-// A world that boots like the menus: the progress owner, the scenes registered, then the
-// chosen mission's environment loaded.
-class EnvironmentScene : public ::testing::Test {
+class EnvironmentScene : public EnvironmentStage {
  public:
-  EnvironmentScene() : content(std::make_shared<const GameContent>(GameContent::embedded())) {
-    engine::instantiate(game::content::progressPrefab(content->catalogue));
-    game::content::registerEnvironmentScenes(content);
-    engine::SceneManager::registerScene(MConstants::MenuScene, 0, [](engine::Scene&) {});
-  }
-
-  void play(int level, game::GAME_MODES mode = game::GAME_MODES::LEVEL) {
-    MConstants::CurrentGameMode = mode;
-    MConstants::CurrentLevelNumber = level;
-    record().LastUnlockedLevel = level;
-    record().currentSelectLevel = level;
-    engine::SceneManager::loadScene(MConstants::GetEnv() + 1);
-    world.step();
-    world.step();
-  }
-
-  game::PlayerDataSerializeable& record() {
-    return game::PlayerDataController::Instance->playerData;
-  }
-  GameObject& at(std::string_view path) {
-    GameObject* object = world.find(path);
-    if (!object) throw std::runtime_error("nothing at " + std::string(path));
-    return *object;
-  }
   bool shown(std::string_view path) { return at(path).activeInHierarchy(); }
   std::string text(std::string_view path) { return at(path).getComponent<engine::Text>()->text(); }
-  GameObject& vehicle() { return *engine::findWithTag("Player"); }
-
-  // Puts the vehicle into a volume for a moment, standing still.
-  void driveInto(std::string_view path) {
-    GameObject& car = vehicle();
-    car.getComponent<engine::Rigidbody>()->setVelocity(glm::vec3(0.0f));
-    car.transform().setPositionAndRotation(at(path).transform().position() + glm::vec3(0, 0.6f, 0),
-                                           at(path).transform().rotation());
-    world.runFor(0.1);
-  }
-
-  engine::testkit::World world;
-  std::shared_ptr<const GameContent> content;
 };
 
 TEST_F(EnvironmentScene, EachEnvironmentIsRegisteredUnderItsNameAndBuildIndex) {
