@@ -12,6 +12,7 @@
 #include "content/GameContent.h"
 #include "content/environment/EnvironmentScenes.h"
 #include "content/menu/MenuScene.h"
+#include "menu_trips.h"
 #include "platform/core/engine.h"
 #include "platform/testkit/world.h"
 #include "state/MConstants.h"
@@ -20,19 +21,8 @@ namespace {
 
 using game::MConstants;
 
-// Loads the scene and runs its first frames: awake, start and the first updates.
-void enter(engine::testkit::World& world, const std::string& scene) {
-  engine::SceneManager::loadScene(scene);
-  world.step();
-  world.step();
-}
-
-// The three environments in turn, each with a level that lies in it.
-const std::string& environmentScene(int round) {
-  const std::string* scenes[] = {&MConstants::Env_1, &MConstants::Env_2, &MConstants::Env_3};
-  MConstants::CurrentLevelNumber = round % 3 + 1;
-  return *scenes[MConstants::GetEnv()];
-}
+using bench::enter;
+using bench::environmentScene;
 
 void BM_LoadMenuScene(benchmark::State& state) {
   engine::testkit::World world;

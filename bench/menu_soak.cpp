@@ -13,6 +13,7 @@
 #include "content/GameContent.h"
 #include "content/environment/EnvironmentScenes.h"
 #include "content/menu/MenuScene.h"
+#include "menu_trips.h"
 #include "monetization/AdsManager.h"
 #include "platform/core/engine.h"
 #include "platform/testkit/world.h"
@@ -48,20 +49,8 @@ void print(const char* when, const Counts& c) {
       c.adsObjects);
 }
 
-// Loads the scene and runs its first frames: awake, start and the first updates.
-void enter(engine::testkit::World& world, const std::string& scene) {
-  engine::SceneManager::loadScene(scene);
-  world.step();
-  world.step();
-}
-
-// The three environments in turn, each with a level that lies in it (levels 1, 2 and 3
-// lie in environments 1, 2 and 3), as the level list would have chosen.
-const std::string& environmentScene(int round) {
-  const std::string* scenes[] = {&MConstants::Env_1, &MConstants::Env_2, &MConstants::Env_3};
-  MConstants::CurrentLevelNumber = round % 3 + 1;
-  return *scenes[MConstants::GetEnv()];
-}
+using bench::enter;
+using bench::environmentScene;
 
 int rounds(int argc, char** argv) {
   if (argc < 2) return kRounds;
