@@ -2,15 +2,14 @@
 // routines resuming every frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
+#include "allocation_count.h"
+
 
 #include "platform/core/engine.h"
 
 namespace {
 
-// Counts heap allocations so the steady-state frame can be checked for none.
-std::size_t allocations = 0;
+using bench::allocations;
 
 struct Ticker : engine::Behaviour {
   int ticks = 0;
@@ -54,14 +53,3 @@ void frame(benchmark::State& state) {
 BENCHMARK(frame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// The replacement pair below is malloc/free on both sides; GCC cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

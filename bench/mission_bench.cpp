@@ -4,10 +4,10 @@
 // results screen with its save.
 #include <benchmark/benchmark.h>
 
+#include "allocation_count.h"
+
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -52,8 +52,7 @@ namespace {
 
 using game::MConstants;
 
-// Counts heap allocations so the driving frame can be checked for none.
-std::size_t allocations = 0;
+using bench::allocations;
 
 constexpr double kStep = 0.02;  // one frame, one fixed step
 // A timed mission would run out during a long run; the clock is wound back this often.
@@ -212,14 +211,3 @@ void BM_OpenResultsScreen(benchmark::State& state) {
 BENCHMARK(BM_OpenResultsScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// The replacement pair below is malloc/free on both sides; GCC cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -2,8 +2,8 @@
 // frame, must neither allocate nor make scene objects.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
+#include "allocation_count.h"
+
 
 #include "camera/Clock.h"
 #include "camera/IPool.h"
@@ -14,8 +14,7 @@
 
 namespace {
 
-// Counts heap allocations so the warm cycle can be checked for none.
-std::size_t allocations = 0;
+using bench::allocations;
 
 using namespace Tolvane::CameraShake;
 
@@ -94,14 +93,3 @@ void warmShakes(benchmark::State& state) {
 BENCHMARK(warmShakes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// The replacement pair below is malloc/free on both sides; GCC cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
