@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/core/component.h"
 #include "platform/media/material.h"
+#include "platform/physics/triangle_mesh.h"
 
 namespace engine {
 
@@ -18,12 +20,17 @@ class MeshRenderer : public Component {
 
   const std::string& mesh() const { return mesh_; }  // mesh asset id, e.g. "cube"
   void setMesh(std::string mesh) { mesh_ = std::move(mesh); }
+  // Triangles built by the scene (terrain, a road ribbon), drawn instead of the named
+  // mesh; shared, so the copies of a prefab hold one set of triangles.
+  const std::shared_ptr<const TriangleMesh>& customMesh() const { return customMesh_; }
+  void setCustomMesh(std::shared_ptr<const TriangleMesh> mesh) { customMesh_ = std::move(mesh); }
   Material& material() { return material_; }
   const Material& material() const { return material_; }
   void setMaterial(Material material) { material_ = std::move(material); }
 
  private:
   std::string mesh_;
+  std::shared_ptr<const TriangleMesh> customMesh_;
   Material material_;
 };
 
