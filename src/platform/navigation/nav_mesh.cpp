@@ -4,7 +4,9 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "platform/core/debug.h"
 #include "platform/core/engine.h"
@@ -35,6 +37,22 @@ void NavMesh::setSettings(const NavMeshSettings& settings) {
   dirty_ = true;
 }
 
+void NavMesh::setCache(NavMeshCacheSlot cache) {
+  cache_ = std::move(cache);
+  dirty_ = true;
+}
+
+NavBakeResult NavMesh::bakeOrLoad(const NavBakeInput& input) {
+  const std::uint64_t key = cache_.enabled() ? navBakeKey(input, settings_) : 0;
+  if (std::optional<NavBakeResult> cached = loadCachedNavMesh(cache_, key)) {
+    return std::move(*cached);
+  }
+  ++bakes_;
+  NavBakeResult baked = bakeNavMesh(input, settings_);
+  if (baked.mesh) storeCachedNavMesh(cache_, key, *baked.mesh, baked.polygonCount);
+  return baked;
+}
+
 bool NavMesh::build() {
   dirty_ = false;
   ++generation_;
@@ -42,7 +60,7 @@ bool NavMesh::build() {
   mesh_.reset();
   polygonCount_ = 0;
   graph_ = NavGraph();
-  NavBakeResult baked = bakeNavMesh(gather(), settings_);
+  NavBakeResult baked = bakeOrLoad(gather());
   if (!baked.mesh) {
     Debug::logWarning("NavMesh: no navigation mesh, " + baked.error);
     return false;

@@ -9,6 +9,7 @@
 #include "platform/navigation/nav_graph.h"
 #include "platform/navigation/nav_location.h"
 #include "platform/navigation/nav_mesh_bake.h"
+#include "platform/navigation/nav_mesh_cache.h"
 #include "platform/navigation/nav_mesh_path.h"
 #include "platform/navigation/nav_mesh_settings.h"
 
@@ -32,8 +33,15 @@ class NavMesh final : public Subsystem {
   const NavMeshSettings& settings() const { return settings_; }
   void setSettings(const NavMeshSettings& settings);
 
-  // Rebakes now; false (with one warning line) when no mesh came out.
+  // Where bakes are kept between runs; a bake whose key is cached loads instead.
+  const NavMeshCacheSlot& cache() const { return cache_; }
+  void setCache(NavMeshCacheSlot cache);
+
+  // Rebakes now (or loads the cached bake); false (with one warning line) when no mesh
+  // came out.
   bool build();
+  // Recast bakes run by this mesh, loads from the cache not counted.
+  int bakeCount() const { return bakes_; }
   void markDirty() { dirty_ = true; }
   bool isBuilt();
   int polygonCount();
@@ -68,9 +76,11 @@ class NavMesh final : public Subsystem {
 
   bool ready();  // bakes when dirty; true when a mesh exists
   NavBakeInput gather() const;
+  NavBakeResult bakeOrLoad(const NavBakeInput& input);
   float surfaceHeight(NavPolyRef poly, glm::vec3 point) const;
 
   NavMeshSettings settings_;
+  NavMeshCacheSlot cache_;
   std::vector<NavMeshSource*> sources_;  // registered while enabled, not owned
   DetourMesh mesh_;
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
@@ -78,6 +88,7 @@ class NavMesh final : public Subsystem {
   NavGraph graph_;
   int polygonCount_ = 0;
   std::uint64_t generation_ = 0;
+  int bakes_ = 0;
   bool dirty_ = false;
 };
 
