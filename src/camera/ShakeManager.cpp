@@ -44,7 +44,16 @@ void ShakeManager::start() {
   }
 }
 
+void ShakeManager::lateUpdate() {
+  // No fixed camera showed this frame: the shakes still run their time out, so one
+  // started out of sight doesn't wait for the next camera to play it.
+  UpdateAndGetShakeResult();
+}
+
 CameraShake::ShakeResult& ShakeManager::UpdateAndGetShakeResult() {
+  // A second fixed camera in the same frame sees the same shake, not a shake twice as fast.
+  if (foldedFrame_ == engine::Time::frameCount()) return ShakeResult;
+  foldedFrame_ = engine::Time::frameCount();
   ShakeResult = CameraShake::ShakeResult{};
   for (ProcessorList& list : ShakeProcessors) {
     // From the back, so a processor that ends can take itself out of the list.

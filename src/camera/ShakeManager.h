@@ -38,8 +38,10 @@ class ShakeManager : public ClockTarget {
 
   void awake() override;
   void start() override;
+  void lateUpdate() override;
 
-  // Valid until the next call; the camera asks once a frame.
+  // Valid until the next call. The shakes move on once a frame however many fixed
+  // cameras ask, and when none does (lateUpdate asks then).
   CameraShake::ShakeResult& UpdateAndGetShakeResult();
 
   // Null, with an error line, for an unknown profile; null when the pool is exhausted.
@@ -64,6 +66,8 @@ class ShakeManager : public ClockTarget {
   void forEachRunning(Fn&& fn);
   template <class Fn>
   void forEachRunning(std::string_view shakeInfoName, Fn&& fn);
+
+  int foldedFrame_ = -1;  // the frame the result was last folded in
 };
 
 }  // namespace Tolvane::CameraShake

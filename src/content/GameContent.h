@@ -1,6 +1,7 @@
 #pragma once
 #include "content/Catalogue.h"
 #include "content/Missions.h"
+#include "content/places/Places.h"
 
 namespace game::content {
 
@@ -8,6 +9,8 @@ namespace game::content {
 struct GameContent {
   Catalogue catalogue;
   Missions missions;
+  // The game's own land unless a caller lays out another.
+  Places places = Places::embedded();
 
   // Throws DataError naming the first bad file, field and reason.
   static GameContent embedded();

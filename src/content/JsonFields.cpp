@@ -77,6 +77,10 @@ JsonFields JsonFields::element(std::string_view arrayKey, std::size_t index) con
 }
 
 void JsonFields::onlyKeys(std::initializer_list<std::string_view> known) const {
+  onlyKeys(std::vector<std::string_view>(known));
+}
+
+void JsonFields::onlyKeys(const std::vector<std::string_view>& known) const {
   for (const auto& [key, value] : object_.items()) {
     if (std::find(known.begin(), known.end(), key) == known.end()) fail(key, "unknown field");
   }

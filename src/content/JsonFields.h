@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,7 @@ class JsonFields {
   bool has(std::string_view key) const;
   // Refuses keys the schema does not know, so a misspelt field is not silently ignored.
   void onlyKeys(std::initializer_list<std::string_view> known) const;
+  void onlyKeys(const std::vector<std::string_view>& known) const;
 
   [[noreturn]] void fail(std::string_view key, std::string reason) const;
   std::string fieldName(std::string_view key) const;

@@ -7,6 +7,7 @@
 
 #include "content/DogKinds.h"
 #include "content/JsonFields.h"
+#include "content/MissionFields.h"
 #include "platform/device/embedded_files.h"
 #include "state/MConstants.h"
 
@@ -17,20 +18,22 @@ constexpr float kMaxMissionSeconds = 3600.0f;
 constexpr float kMaxVolumeSize = 100.0f;
 constexpr int kMaxTolerance = 100;
 constexpr int kMaxLaps = 20;
-// How high above the ground a marker or volume may sit.
-constexpr float kMaxHeight = 50.0f;
 constexpr int kMaxRoutePoints = 100;
+constexpr std::size_t kMaxIntroCameras = 8;
+// The crane swings its load over this far round itself; the vehicle starts outside it.
+constexpr float kCraneClearance = 12.0f;
 constexpr float kMaxOpponentSpeed = 200.0f;  // km/h, the cap the rank raise stops at too
 
 struct KindName {
   MissionKind kind;
   std::string_view name;
 };
-constexpr std::array<KindName, 5> kKinds{{{MissionKind::Run, "run"},
+constexpr std::array<KindName, 6> kKinds{{{MissionKind::Run, "run"},
                                           {MissionKind::Dog, "dog"},
                                           {MissionKind::PickUp, "pickup"},
                                           {MissionKind::Laps, "laps"},
-                                          {MissionKind::Survival, "survival"}}};
+                                          {MissionKind::Survival, "survival"},
+                                          {MissionKind::Crane, "crane"}}};
 
 std::string joined(auto names) {
   std::string out;
@@ -56,72 +59,6 @@ GOODS_TYPES readCargoKind(const JsonFields& f) {
   f.fail("kind", "'" + name + "' is not a dog kind (" + joined(kDogKindNames) + ")");
 }
 
-// list is the value of key (or of one of its elements, key then naming it).
-glm::vec3 readVector(const JsonFields& f, std::string_view key, const nlohmann::json& list,
-                     float min, float max) {
-  if (!list.is_array() || list.size() != 3) f.fail(key, "expected three numbers [x, y, z]");
-  glm::vec3 v;
-  for (int i = 0; i < 3; ++i) {
-    const nlohmann::json& n = list[static_cast<std::size_t>(i)];
-    if (!n.is_number()) f.fail(key, "expected three numbers [x, y, z]");
-    double value = n.get<double>();
-    if (!std::isfinite(value) || value < min || value > max) {
-      f.fail(key, "[" + std::to_string(i) + "] " + std::to_string(value) + " is outside " +
-                      std::to_string(min) + " to " + std::to_string(max));
-    }
-    v[i] = static_cast<float>(value);
-  }
-  return v;
-}
-
-glm::vec3 readVector(const JsonFields& f, std::string_view key, float min, float max) {
-  return readVector(f, key, f.array(key), min, max);
-}
-
-void checkHeight(const JsonFields& f, const std::string& key, float y) {
-  if (y < 0.0f || y > kMaxHeight) {
-    f.fail(key, "[1] " + std::to_string(y) + " is outside 0 to " + std::to_string(kMaxHeight));
-  }
-}
-
-// A place on the map: "at" [x, height above the ground, z] and a heading in degrees.
-Pose readPlace(const JsonFields& f) {
-  glm::vec3 at = readVector(f, "at", -Missions::kMapHalfSize, Missions::kMapHalfSize);
-  checkHeight(f, "at", at.y);
-  return Pose{.position = at, .euler = {0.0f, f.number("heading", -360.0f, 360.0f), 0.0f}};
-}
-
-Pose readPose(const JsonFields& f) {
-  f.onlyKeys({"at", "heading"});
-  return readPlace(f);
-}
-
-Volume readVolume(const JsonFields& f) {
-  f.onlyKeys({"at", "heading", "size"});
-  Volume volume;
-  volume.pose = readPlace(f);
-  if (f.has("size")) volume.size = readVector(f, "size", 0.5f, kMaxVolumeSize);
-  return volume;
-}
-
-RoutePoint readRoutePoint(const JsonFields& f) {
-  f.onlyKeys({"at", "heading", "size", "revive"});
-  RoutePoint point;
-  point.volume.pose = readPlace(f);
-  if (f.has("size")) point.volume.size = readVector(f, "size", 0.5f, kMaxVolumeSize);
-  point.revive = readPose(f.object("revive"));
-  return point;
-}
-
-std::vector<RoutePoint> readRoutePoints(const JsonFields& f, std::string_view key) {
-  std::vector<RoutePoint> points;
-  if (!f.has(key)) return points;
-  for (std::size_t i = 0; i < f.array(key).size(); ++i) {
-    points.push_back(readRoutePoint(f.element(key, i)));
-  }
-  return points;
-}
-
 LapCourse readLaps(const JsonFields& f) {
   f.onlyKeys({"laps", "line", "arming"});
   LapCourse course;
@@ -141,19 +78,7 @@ OpponentBrakeZone readBrakeZone(const JsonFields& f) {
 }
 
 std::vector<glm::vec3> readOpponentRoute(const JsonFields& f) {
-  const nlohmann::json& list = f.array("route");
-  if (list.size() < 2 || list.size() > static_cast<std::size_t>(kMaxRoutePoints)) {
-    f.fail("route", "needs 2 to " + std::to_string(kMaxRoutePoints) + " points, has " +
-                        std::to_string(list.size()));
-  }
-  std::vector<glm::vec3> route;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const std::string key = "route[" + std::to_string(i) + "]";
-    glm::vec3 point = readVector(f, key, list[i], -Missions::kMapHalfSize, Missions::kMapHalfSize);
-    checkHeight(f, key, point.y);
-    route.push_back(point);
-  }
-  return route;
+  return readPoints(f, "route", Space::Map, 2, kMaxRoutePoints);
 }
 
 Opponent readOpponent(const JsonFields& f) {
@@ -185,9 +110,58 @@ std::vector<Opponent> readOpponents(const JsonFields& f) {
   return opponents;
 }
 
+CraneSet::Type readCraneType(const JsonFields& f) {
+  const std::string name = f.text("type");
+  if (name == "clip") return CraneSet::Type::Clip;
+  if (name == "working") return CraneSet::Type::Working;
+  f.fail("type", "'" + name + "' is not one of clip, working");
+}
+
+CraneSet readCrane(const JsonFields& f) {
+  f.onlyKeys({"type", "at", "heading", "use", "cameras"});
+  CraneSet crane;
+  crane.type = readCraneType(f);
+  crane.place = readPlace(f);
+  const nlohmann::json& use = f.array("use");
+  if (use.size() != 3) f.fail("use", "expected three flags, one per cut-scene camera");
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!use[i].is_boolean()) f.fail("use", "expected three flags, one per cut-scene camera");
+    crane.use[i] = use[i].get<bool>();
+  }
+  if (!crane.use[0] && !crane.use[1] && !crane.use[2]) {
+    f.fail("use", "no camera would look on while the vehicle camera is off");
+  }
+  if (f.has("cameras")) {
+    if (f.array("cameras").size() != 3) f.fail("cameras", "expected the three cut-scene cameras");
+    std::array<Pose, 3> cameras;
+    for (std::size_t i = 0; i < 3; ++i)
+      cameras[i] = readCamera(f.element("cameras", i), Space::Set);
+    crane.cameras = cameras;
+  }
+  return crane;
+}
+
+std::vector<Pose> readIntroCameras(const JsonFields& f) {
+  std::vector<Pose> cameras;
+  const std::size_t count = listSize(f, "introCameras", kMaxIntroCameras);
+  for (std::size_t i = 0; i < count; ++i)
+    cameras.push_back(readCamera(f.element("introCameras", i), Space::Map));
+  return cameras;
+}
+
 // What a kind needs and what it must not have.
 void checkKind(const JsonFields& f, const Mission& m) {
   const bool laps = m.kind == MissionKind::Laps;
+  const bool crane = m.kind == MissionKind::Crane;
+  if (crane && !m.crane) f.fail("crane", "a crane mission needs its crane");
+  if (!crane && m.crane) f.fail("crane", "only a crane mission has a crane");
+  if (m.crane &&
+      glm::distance(glm::vec2(m.crane->place.position.x, m.crane->place.position.z),
+                    glm::vec2(m.start.position.x, m.start.position.z)) < kCraneClearance) {
+    f.fail("crane", "stands within " + std::to_string(kCraneClearance) +
+                        " m of the start, where the vehicle is spawned");
+  }
+  if (!laps && m.finishGate) f.fail("finishGate", "only a lap mission has a lap line to guard");
   if (m.kind == MissionKind::Dog && !m.dogStart) f.fail("dogStart", "a dog mission needs one");
   if (m.kind != MissionKind::Dog && m.dogStart) f.fail("dogStart", "only a dog mission has one");
   if (laps && !m.laps) f.fail("laps", "a lap mission needs its lap line and arming trigger");
@@ -219,9 +193,13 @@ int environmentOf(int level) {
 }
 
 Mission readMission(const JsonFields& f, int level, std::size_t vehicles) {
-  f.onlyKeys({"level", "environment", "kind", "time", "timed", "cargo", "vehicle", "dog", "start",
-              "dogStart", "storyCamera", "briefing", "checkpoints", "pickPoints", "finish", "laps",
-              "opponents"});
+  std::vector<std::string_view> keys{"level",       "environment", "kind",        "time",
+                                     "timed",       "cargo",       "vehicle",     "dog",
+                                     "start",       "dogStart",    "storyCamera", "briefing",
+                                     "checkpoints", "pickPoints",  "finish",      "laps",
+                                     "opponents",   "crane",       "finishGate",  "introCameras"};
+  keys.insert(keys.end(), kWorldSetKeys.begin(), kWorldSetKeys.end());
+  f.onlyKeys(keys);
   Mission m;
   m.level = f.integer("level", level, level);
   m.environment = f.integer("environment", 1, 3);
@@ -240,13 +218,17 @@ Mission readMission(const JsonFields& f, int level, std::size_t vehicles) {
   m.dog = f.integer("dog", 0, Missions::kDogs - 1);
   m.start = readPose(f.object("start"));
   if (f.has("dogStart")) m.dogStart = readPose(f.object("dogStart"));
-  if (f.has("storyCamera")) m.storyCamera = readPose(f.object("storyCamera"));
+  if (f.has("storyCamera")) m.storyCamera = readCamera(f.object("storyCamera"), Space::Map);
   if (f.has("briefing")) m.briefing = f.text("briefing");
   m.checkpoints = readRoutePoints(f, "checkpoints");
   m.pickPoints = readRoutePoints(f, "pickPoints");
   if (f.has("finish")) m.finish = readRoutePoint(f.object("finish"));
   if (f.has("laps")) m.laps = readLaps(f.object("laps"));
   m.opponents = readOpponents(f);
+  if (f.has("crane")) m.crane = readCrane(f.object("crane"));
+  if (f.has("finishGate")) m.finishGate = f.boolean("finishGate");
+  m.introCameras = readIntroCameras(f);
+  m.sets = readWorldSets(f, vehicles);
   checkKind(f, m);
   return m;
 }
@@ -293,12 +275,22 @@ Missions Missions::parse(std::string_view json, const std::string& file, std::si
 }
 
 Missions Missions::embedded(std::size_t vehicles) {
-  return parse(engine::embeddedFile("missions.json"), "data/missions.json", vehicles);
+  Missions missions = parse(engine::embeddedFile("missions.json"), "data/missions.json", vehicles);
+  missions.free =
+      parseFreeDriving(engine::embeddedFile("freemode.json"), "data/freemode.json", vehicles);
+  return missions;
 }
 
 const Mission* Missions::level(int number) const {
   if (number < 1 || static_cast<std::size_t>(number) > missions.size()) return nullptr;
   return &missions[static_cast<std::size_t>(number) - 1];
+}
+
+const FreeDriving* Missions::freeIn(int environment) const {
+  for (const FreeDriving& area : free) {
+    if (area.environment == environment) return &area;
+  }
+  return nullptr;
 }
 
 std::vector<const Mission*> Missions::inEnvironment(int environment) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The missions of both careers, read from data/missions.json: where each one is played,
 // what kind it is, its clock and cargo, and its route.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,9 @@
 
 #include <glm/glm.hpp>
 
+#include "content/FreeDriving.h"
+#include "content/MapPlaces.h"
+#include "content/WorldSets.h"
 #include "content/builders/Pose.h"
 #include "state/GOODS_TYPES.h"
 
@@ -19,19 +23,17 @@ enum class MissionKind {
   PickUp,    // the cargo is picked up on the way
   Laps,      // laps of a circuit, counted at the lap line
   Survival,  // the clock running out wins
+  Crane,     // a crane loads the cargo in a cut-scene, then the vehicle is spawned
 };
 
-// A trigger volume on the map. Positions are in metres with y above the ground there;
-// the heading turns the volume about the up axis.
-struct Volume {
-  Pose pose;
-  glm::vec3 size{12.0f, 5.0f, 3.0f};
-};
-
-// A checkpoint, a pick point or the finish: its volume and where a revive puts the vehicle.
-struct RoutePoint {
-  Volume volume;
-  Pose revive;
+// The crane of a crane mission: which of the two kinds, where it stands on the map, and
+// its three cut-scene cameras (in its own space) with the ones that look on.
+struct CraneSet {
+  enum class Type { Clip, Working };
+  Type type = Type::Clip;
+  Pose place;
+  std::array<bool, 3> use{true, false, false};
+  std::optional<std::array<Pose, 3>> cameras;
 };
 
 struct LapCourse {
@@ -75,6 +77,10 @@ struct Mission {
   std::vector<RoutePoint> pickPoints;   // stay active; a lap mission's course, in order
   std::optional<LapCourse> laps;
   std::vector<Opponent> opponents;
+  std::optional<CraneSet> crane;   // crane missions
+  bool finishGate = false;         // lap missions: the gate over the lap line
+  std::vector<Pose> introCameras;  // on the map
+  WorldSets sets;                  // built under the level, so they only exist while it plays
 
   // The points a driver makes for, in order, once the vehicle is on the road.
   std::vector<glm::vec3> drivingLine() const;
@@ -82,21 +88,25 @@ struct Mission {
 
 struct Missions {
   std::vector<Mission> missions;  // missions[n - 1] is level n
+  std::vector<FreeDriving> free;  // at most one per environment
 
   // The walkable dogs of a scene, one per dog index.
   static constexpr int kDogs = 7;
   // Missions and the ground stay this far inside the map's edge.
-  static constexpr float kMapHalfSize = 280.0f;
+  static constexpr float kMapHalfSize = content::kMapHalfSize;
   // The most opponents a mission races; the driver's cost is budgeted for this many.
   static constexpr int kMaxOpponents = 5;
 
   // Throws DataError naming the file, the field and the reason. vehicles is the number of
   // vehicles in the catalogue, which a mission's vehicle index must stay below.
   static Missions parse(std::string_view json, const std::string& file, std::size_t vehicles);
+  // data/missions.json with data/freemode.json.
   static Missions embedded(std::size_t vehicles);
 
   const Mission* level(int number) const;
   std::vector<const Mission*> inEnvironment(int environment) const;
+  // The environment's free-driving area; null when the data has none.
+  const FreeDriving* freeIn(int environment) const;
 };
 
 std::string_view kindName(MissionKind kind);

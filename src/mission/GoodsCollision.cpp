@@ -5,14 +5,17 @@
 
 namespace game {
 
+bool GoodsCollision::isCargoOrTrail(const engine::GameObject& object) {
+  return object.compareTag("TrailCollider") || object.compareTag("Goods");
+}
+
+bool GoodsCollision::hitsCargo(const engine::Collision& collision) {
+  if (MConstants::CurrentGameMode == GAME_MODES::FREE || !collision.gameObject) return false;
+  return !isCargoOrTrail(*collision.gameObject);
+}
+
 void GoodsCollision::onCollisionEnter(const engine::Collision& collision) {
-  if (MConstants::CurrentGameMode == GAME_MODES::FREE || isDropped || !collision.gameObject) return;
-  // The vehicle's trail and the other cargo pieces touch the cargo all the time.
-  if (collision.gameObject->compareTag("TrailCollider") ||
-      collision.gameObject->compareTag("Goods")) {
-    return;
-  }
-  isDropped = true;
+  if (!isDropped && hitsCargo(collision)) isDropped = true;
 }
 
 }  // namespace game

@@ -13,6 +13,12 @@ class GoodsCollision : public engine::Behaviour {
   bool isDropped = false;
 
   void onCollisionEnter(const engine::Collision& collision) override;
+
+  // Whether a collision is a hit on the cargo: in a mission mode, by anything but the
+  // vehicle's trail and the other cargo pieces, which touch it all the time.
+  static bool hitsCargo(const engine::Collision& collision);
+  // The vehicle's trail or a cargo piece.
+  static bool isCargoOrTrail(const engine::GameObject& object);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mission/GoodsCopntroller.h"
 #include "mission/PlayerSound.h"
 #include "mission/Timer.h"
 #include "mission/VehicleSpawner.h"
@@ -84,6 +85,12 @@ void HudMenuManager::Revive() {
   engine::Time::setTimeScale(1.0f);
   MConstants::isGameOver = false;
   PlayerSound::restore();
+  // Last, so a broken cargo list can't keep the game frozen: the vehicle is back on the
+  // road, and its cargo is seated again and free of a dropped-cargo hold.
+  if (engine::Transform* vehicle = VehicleSpawner::instance->playerTransform.get()) {
+    auto* goods = vehicle->gameObject().getComponentInChildren<GoodsCopntroller>();
+    if (goods) goods->ReviveGoods();
+  }
 }
 
 void HudMenuManager::ReviveDeclined() {

@@ -1,9 +1,9 @@
 #include "world/Landslider.h"
 
+#include "camera/ShakeManager.h"
 #include "mission/SceneObjects.h"
 #include "mission/VehicleSpawner.h"
 #include "platform/core/errors.h"
-#include "platform/packages/camera_shake/camera_shaker.h"
 #include "platform/physics/physics.h"
 #include "world/PlayerTags.h"
 
@@ -54,12 +54,13 @@ void Landslider::holdPlayerVehicle(bool held) {
 }
 
 void Landslider::ShakeCameraOnce() {
-  engine::CameraShaker* shaker = engine::CameraShaker::main();
-  if (!shaker) {
+  using Tolvane::CameraShake::ShakeManager;
+  if (!ShakeManager::I) {
     engine::throwUsage("Landslider", "ShakeCameraOnce", &gameObject(),
-                       "no active CameraShaker in the scene");
+                       "no ShakeManager in the scene");
   }
-  shaker->shakeOnce(3.0f, 4.0f, 0.1f, 1.0f);
+  // The profile carries the rumble: strong, rough, in over 0.1 s and out over 1 s.
+  ShakeManager::I->AddShake(kShakeProfile);
 }
 
 void Landslider::endSlide() {

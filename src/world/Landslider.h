@@ -12,6 +12,9 @@ namespace game {
 // the vehicle is held. It runs once; the rocks are cleared away 20 s after they fell.
 class Landslider : public engine::Behaviour {
  public:
+  // The scene shake manager's profile the slide rumbles with.
+  static constexpr const char* kShakeProfile = "Landslide";
+
   engine::Ref<engine::GameObject> statement;  // the on-screen message
   float Deactivestatement = 0.0f;             // seconds until the message and the slide end
   engine::Ref<engine::GameObject> LandsliderBlock;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "shake_rig.h"
 
@@ -339,6 +340,33 @@ TEST(IPool, TakesAnObjectBackOnce) {
   EXPECT_EQ(first->transform().localPosition(), glm::vec3(0.0f));
   EXPECT_EQ(rig.pool->GetInstance("Shake"), first);
   EXPECT_EQ(rig.pool->GetInstance("Shake"), nullptr);
+}
+
+// However many fixed cameras show, and when none does, a shake runs at one frame a frame.
+TEST(ShakeManager, ShakesMoveOnOnceAFrameWhateverNumberOfCamerasAsk) {
+  for (int cameras : {0, 1, 2}) {
+    World world;
+    ShakeRig rig(world);
+    rig.script->gameObject().setActive(cameras > 0);
+    std::vector<game::MyCameraScript*> scripts{rig.script};
+    if (cameras == 2) {
+      engine::GameObject& second = world.scene().createObject("SecondCamera");
+      second.transform().setPosition({5, 0, 0});
+      scripts.push_back(&second.addComponent<game::MyCameraScript>());
+    }
+    world.step(kFrame);
+    ShakeProcessor* shake = rig.manager->AddShake("Bump");
+    ASSERT_NE(shake, nullptr);
+    for (int i = 0; i < 32; ++i) world.step(kFrame);
+    EXPECT_NEAR(shake->CurrentShakeDuration, 0.5f, 1e-4f) << cameras << " cameras";
+    if (cameras == 2) {
+      glm::vec3 first = scripts[0]->transform().position() - scripts[0]->pos;
+      glm::vec3 other = scripts[1]->transform().position() - scripts[1]->pos;
+      expectNear(first, other);
+    }
+    for (int i = 0; i < 33; ++i) world.step(kFrame);
+    EXPECT_EQ(rig.running(), 0u) << cameras << " cameras: back in the pool";
+  }
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "camera/Helper.h"
-#include "camera/MyCameraScript.h"
 #include "camera/ShakeManager.h"
 #include "content/GameContent.h"
 #include "content/ProgressPrefab.h"
@@ -72,21 +71,19 @@ TEST_F(CameraContent, TheArrowPointsAtTheNextCheckpointAndIsPutAwayAtTheEnd) {
   EXPECT_FALSE(arrow.gameObject().activeSelf());
 }
 
-TEST_F(CameraContent, TheLandslideShakeMovesTheFixedCameraAndSettles) {
+TEST_F(CameraContent, TheLandslideShakeRunsItsTimeOutWithNoFixedCameraShowing) {
   play(3);
   ShakeManager& shakes = *ShakeManager::I;
   ASSERT_EQ(&shakes.gameObject(), &at("CameraShake"));
-  GameObject& fixed = at("FixedCamera");
-  const glm::vec3 rest = fixed.getComponent<game::MyCameraScript>()->pos;
+  EXPECT_EQ(shakes.CameraTarget.get(), at("VehicleCamera").getComponent<engine::Camera>());
 
-  EXPECT_NE(shakes.AddShake(game::content::kLandslideShake), nullptr);
+  Tolvane::CameraShake::ShakeProcessor* shake = shakes.AddShake(game::content::kLandslideShake);
+  ASSERT_NE(shake, nullptr);
   world.step();
-  EXPECT_TRUE(shakes.ShakeResult.DoProcessShake);
-  EXPECT_GT(glm::distance(fixed.transform().position(), rest), 1e-3f);
-
+  EXPECT_LT(shake->CurrentShakeDuration, shake->Info->ShakeDuration) << "it runs unseen";
   world.runFor(1.5);
+  EXPECT_FALSE(shake->gameObject().activeSelf()) << "back in the pool, not waiting for a camera";
   EXPECT_FALSE(shakes.ShakeResult.DoProcessShake);
-  EXPECT_LT(glm::distance(fixed.transform().position(), rest), 1e-5f);
   // Only the game's own shakes are in the scene.
   EXPECT_EQ(shakes.AddShake("Earthquake"), nullptr);
   EXPECT_TRUE(world.logContains("Earthquake"));
@@ -116,7 +113,7 @@ TEST_F(CameraContent, TheBrakeLightsComeOnWithTheBrakeButtonAndGoOffOnRelease) {
 
 TEST_F(CameraContent, FirstPersonHidesTheShellAndShowsTheHoodView) {
   play(2);
-  auto* shell = vehiclePart("Shell").getComponent<engine::MeshRenderer>();
+  auto* shell = vehiclePart("Shell/Body").getComponent<engine::MeshRenderer>();
   GameObject& hood = vehiclePart("HoodView");
   EXPECT_TRUE(shell->enabled());
   EXPECT_FALSE(hood.activeSelf());

@@ -5,6 +5,7 @@
 
 #include "content/environment_stage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -60,10 +61,10 @@ TEST_F(EnvironmentScene, EachEnvironmentIsRegisteredUnderItsNameAndBuildIndex) {
     EXPECT_EQ(scene.name(), *names[level - 1]);
     // Each scene holds its own environment's missions at their numbers.
     const auto& levels = game::LevelsManager::instance->Levels;
-    ASSERT_EQ(levels.size(), static_cast<std::size_t>(level));
-    EXPECT_EQ(levels.back().get(),
-              at("Levels/Level" + std::to_string(level)).getComponent<game::Level>());
-    EXPECT_TRUE(levels.back()->gameObject().activeSelf());
+    ASSERT_GE(levels.size(), static_cast<std::size_t>(level));
+    const auto& played = levels[static_cast<std::size_t>(level - 1)];
+    EXPECT_EQ(played.get(), at("Levels/Level" + std::to_string(level)).getComponent<game::Level>());
+    EXPECT_TRUE(played->gameObject().activeSelf());
   }
   // The last one played on for a while: nothing the scene is made of is missing.
   world.runFor(1.0);
@@ -286,14 +287,17 @@ TEST_F(EnvironmentScene, TheVehiclesCarryTheirBodyColliderAndTheSevenDogsInOrder
   EXPECT_EQ(car.tag(), "Player");
   EXPECT_FLOAT_EQ(car.getComponent<engine::vehicle::CarController>()->maxSpeed,
                   content->catalogue.vehicles[2].Speed);
-  // One body collider, on its own tagged object, carried by the car's rigid body.
-  EXPECT_FALSE(car.getComponent<engine::BoxCollider>()->enabled());
+  // The body collider on its own tagged object, and the car's own box just inside it,
+  // both carried by the car's rigid body.
   GameObject& body = car.transform().find("Body")->gameObject();
   EXPECT_EQ(body.tag(), "PlayerCollider");
   auto* box = body.getComponent<engine::BoxCollider>();
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->enabled());
   EXPECT_EQ(box->attachedRigidbody(), car.getComponent<engine::Rigidbody>());
+  auto* inner = car.getComponent<engine::BoxCollider>();
+  EXPECT_TRUE(inner->enabled());
+  for (int axis = 0; axis < 3; ++axis) EXPECT_LT(inner->size()[axis], box->size()[axis]);
 
   auto* cargo = car.transform()
                     .find("CargoHolder/Cargo")
@@ -323,7 +327,7 @@ TEST_F(EnvironmentScene, TheSpawnedVehicleIsTheMissionsAndShowsItsDog) {
 TEST_F(EnvironmentScene, TheRouteStandsOnTheGroundWhereTheDataPutsIt) {
   play(2);
   const game::content::Mission& mission = *content->missions.level(2);
-  const game::content::Ground ground{.object = {}, .environment = 2};
+  const game::content::Ground ground = game::content::Ground::find();
   game::Level& level = *game::LevelsManager::current();
   EXPECT_EQ(level.time, mission.time);
   EXPECT_TRUE(level.isTimedMission);
@@ -359,7 +363,7 @@ TEST_F(EnvironmentScene, TheRouteStandsOnTheGroundWhereTheDataPutsIt) {
 
 TEST_F(EnvironmentScene, TheGroundColliderIsTheHeightTheRestIsPlacedBy) {
   play(3);
-  const game::content::Ground ground{.object = {}, .environment = 3};
+  const game::content::Ground ground = game::content::Ground::find();
   for (glm::vec2 at : {glm::vec2(0, 0), glm::vec2(37.5f, -81.0f), glm::vec2(-250, 263)}) {
     auto hit = engine::Physics::raycast({at.x, 50.0f, at.y}, {0, -1, 0}, 100.0f);
     ASSERT_TRUE(hit.has_value());
@@ -405,7 +409,7 @@ TEST_F(EnvironmentScene, CrossingTheFinishLineTheWrongWayLosesASecondLater) {
 TEST_F(EnvironmentScene, ADogMissionStartsWithTheDogAndTheParkedVehicleAtTheirMarkers) {
   play(1);
   const game::content::Mission& mission = *content->missions.level(1);
-  const game::content::Ground ground{.object = {}, .environment = 1};
+  const game::content::Ground ground = game::content::Ground::find();
   auto& manager = *game::LevelsManager::instance;
   ASSERT_TRUE(manager.dogs[static_cast<std::size_t>(mission.dog)]);
   GameObject& dog = *manager.dogs[static_cast<std::size_t>(mission.dog)];
@@ -417,7 +421,10 @@ TEST_F(EnvironmentScene, ADogMissionStartsWithTheDogAndTheParkedVehicleAtTheirMa
   EXPECT_LT(glm::distance(parked.transform().position(), ground.onGround(mission.start.position)),
             1e-3f);
   EXPECT_EQ(engine::findWithTag("Player"), nullptr);
-  EXPECT_EQ(manager.Colliders.size(), 3u);
+  const auto isFence = [&](const engine::Ref<GameObject>& fence) {
+    return &fence->transform().parent()->gameObject() == &at("Levels/Level1/Blockers");
+  };
+  EXPECT_EQ(std::count_if(manager.Colliders.begin(), manager.Colliders.end(), isFence), 3);
 }
 
 TEST_F(EnvironmentScene, FreeDrivingStartsAtAFreeStartPoint) {

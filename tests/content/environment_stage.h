@@ -20,8 +20,11 @@
 class EnvironmentStage : public ::testing::Test {
  public:
   EnvironmentStage()
-      : content(std::make_shared<const game::content::GameContent>(
-            game::content::GameContent::embedded())) {
+      : EnvironmentStage(std::make_shared<const game::content::GameContent>(
+            game::content::GameContent::embedded())) {}
+  // A stage whose scenes are built from the given content instead of data/.
+  explicit EnvironmentStage(std::shared_ptr<const game::content::GameContent> given)
+      : content(std::move(given)) {
     engine::instantiate(game::content::progressPrefab(content->catalogue));
     game::content::registerEnvironmentScenes(content);
     engine::SceneManager::registerScene(game::MConstants::MenuScene, 0, [](engine::Scene&) {});

@@ -7,6 +7,7 @@
 #include "content/builders/Markers.h"
 #include "content/world/Animals.h"
 #include "content/world/Cranes.h"
+#include "content/world/CutIns.h"
 #include "content/world/FinishGate.h"
 #include "content/world/Hazards.h"
 #include "content/world/Opponents.h"
@@ -83,6 +84,14 @@ const Refusal kRefusals[] = {
      "HealthKitDef.check: height is below twice the radius"},
     {"LandslideWithoutItsMessage", [](GameObject& l) { addLandslide(l, "Slide", {}, {}, nullptr); },
      "Hazards.addLandslide on 'Level': statement is not set, and statementshow is"},
+    {"CutInWithNoFlashToShow", [](GameObject& l) { addCutIn(l, "CutIn", {}); },
+     "CutIns.addCutIn on 'Level': image is not set, and there is no Canvas/Hud to put the flash "
+     "on"},
+    {"CutInSeenFromNowhere",
+     [](GameObject& l) {
+       addCutIn(l, "CutIn", {}, {.camera = {.position = {kNaN, 0, 0}}});
+     },
+     "CutInDef.check: camera.position.x is nan, must be finite"},
     {"RampTooSteep", [](GameObject& l) { addRamp(l, "Ramp", {}, {.pitch = 60.0f}); },
      "RampDef.check: pitch is 60, must be 0 to 45"},
     {"GateOfNothing", [](GameObject& l) { addFinishGate(l, "Gate", {}, {.parts = {}}); },

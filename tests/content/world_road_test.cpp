@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "camera/MyCameraScript.h"
+#include "camera/shake_rig.h"
+#include "content/environment/CameraArea.h"
 #include "content/world/Animals.h"
+#include "content/world/CutIns.h"
 #include "content/world/FinishGate.h"
 #include "content/world/Hazards.h"
 #include "content/world/Pickups.h"
@@ -13,14 +18,17 @@
 #include "content/world/Switches.h"
 #include "mission/FinishLineController.h"
 #include "platform/media/animation.h"
+#include "platform/media/audio_source.h"
+#include "platform/media/light.h"
 #include "platform/packages/birds/bird.h"
-#include "platform/packages/camera_shake/camera_shaker.h"
+#include "platform/packages/vehicle/vehicle_camera.h"
 #include "platform/physics/physics.h"
 #include "world_stage.h"
 
 using namespace game::content;
 using engine::GameObject;
 using engine::testkit::World;
+using engine::vehicle::CameraMode;
 using game::MConstants;
 using world_stage::Road;
 
@@ -92,17 +100,26 @@ Outcome water(Road& road) {
 Outcome landslide(Road& road) {
   GameObject& message = road.world.scene().createObject("LandslideMessage");
   message.setActive(false);
+  auto shakes = std::make_shared<camera_test::ShakeRig>(
+      road.world, camera_test::ShakeRig::Options{.profiles = {kLandslideShake}});
   LandslideRefs slide = addLandslide(*road.root, "Landslide", ahead(), {}, &message);
   float rockHeight = slide.rocks->transform().child(0).position().y;
   return {[slide] { return slide.slide->statement->activeSelf(); },
-          [&road, slide, rockHeight] {
+          [&road, slide, rockHeight, shakes] {
             auto* body = road.m.player()->getComponent<engine::Rigidbody>();
             EXPECT_TRUE(body->isKinematic()) << "held while the rocks fall";
             EXPECT_TRUE(slide.camera->activeSelf());
             EXPECT_EQ(engine::Physics::gravity(), glm::vec3(0.0f, -20.0f, 0.0f));
-            road.world.runFor(1.1, world_stage::kStep);  // the shake comes at 1 s
+            const glm::vec3 rest = slide.camera->getComponent<game::MyCameraScript>()->pos;
+            road.world.runFor(1.0, world_stage::kStep);  // the shake comes at 1 s
+            float moved = 0.0f;
+            for (int frame = 0; frame < 5; ++frame) {  // it moves on frames with a new sample
+              road.world.step(world_stage::kStep);
+              moved = std::max(moved, glm::distance(slide.camera->transform().position(), rest));
+            }
             EXPECT_LT(slide.rocks->transform().child(0).position().y, rockHeight - 2.0f);
-            EXPECT_EQ(slide.camera->getComponent<engine::CameraShaker>()->shakes().size(), 1u);
+            EXPECT_EQ(shakes->running(), 1u);
+            EXPECT_GT(moved, 1e-4f) << "the landslide camera shows the shake";
             road.world.runFor(2.0, world_stage::kStep);  // the camera's 3 s are up
             EXPECT_FALSE(body->isKinematic());
             EXPECT_FALSE(slide.camera->activeSelf());
@@ -212,13 +229,47 @@ Outcome deer(Road& road) {
           }};
 }
 
+Outcome cutIn(Road& road) {
+  GameObject& flash = road.world.scene().createObject("Flash");
+  flash.setActive(false);
+  CutInRefs cut = addCutIn(*road.root, "CutIn", ahead(), {.image = &flash});
+  engine::vehicle::VehicleCamera* follow = road.m.camera;
+  return {[follow] {
+            // Driving from the interior view, which the cut-in must hand back.
+            if (engine::Time::timeScale() == 1.0f) follow->cameraMode = CameraMode::FPS;
+            return engine::Time::timeScale() == 0.5f;
+          },
+          [&road, cut, follow] {
+            auto* light = cut.light->getComponent<engine::Light>();
+            auto* click = cut.camera->getComponent<engine::AudioSource>();
+            EXPECT_TRUE(cut.camera->activeSelf());
+            EXPECT_EQ(follow->cameraMode, CameraMode::TPS) << "the chase view under the cut-in";
+            EXPECT_FLOAT_EQ(light->intensity(), 0.0f);
+            EXPECT_FALSE(cut.image->activeSelf());
+            road.world.runFor(0.85, world_stage::kStep);  // 0.425 s of half-speed game time
+            EXPECT_FLOAT_EQ(light->intensity(), 1.0f);
+            EXPECT_TRUE(cut.image->activeSelf());
+            EXPECT_TRUE(click->isPlaying());
+            road.world.runFor(0.2, world_stage::kStep);
+            EXPECT_FALSE(cut.light->activeSelf());
+            EXPECT_FALSE(cut.image->activeSelf());
+            EXPECT_FALSE(click->enabled());
+            road.world.runFor(0.8, world_stage::kStep);  // 0.9 s of game time in all
+            EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+            EXPECT_FALSE(cut.camera->activeSelf());
+            EXPECT_EQ(follow->cameraMode, CameraMode::FPS);
+            EXPECT_FALSE(cut.trigger->gameObject().activeSelf()) << "it acts once";
+            EXPECT_EQ(click->startCount(), 1u) << "one flash";
+          }};
+}
+
 const RoadCase kRoad[] = {
     {"Coin", coin},           {"HealthKit", healthKit},
     {"Water", water},         {"Landslide", landslide},
     {"Ramp", ramp},           {"FinishGate", finishGate},
     {"SwitchCar", switchCar}, {"Balls", balls},
     {"BirdFlock", birdFlock}, {"GlidingBirds", glidingBirds},
-    {"Deer", deer},
+    {"CutIn", cutIn},         {"Deer", deer},
 };
 
 INSTANTIATE_TEST_SUITE_P(WorldContent, DrivingIn, ::testing::ValuesIn(kRoad),

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "camera/MyCameraScript.h"
 #include "camera/RampController.h"
 #include "camera/SmoothLookAt.h"
+#include "camera/shake_rig.h"
 #include "mission/mission_scene.h"
-#include "platform/packages/camera_shake/camera_shaker.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/text.h"
 #include "world/Activator.h"
@@ -179,8 +181,9 @@ struct Slide {
     slide->statement = &s.createObject("Message");
     slide->statement->setActive(false);
     slide->Camera = &s.createObject("LandslideCamera");
+    slide->Camera->transform().setPosition({-10, 6, 30});
+    slide->Camera->addComponent<game::MyCameraScript>();
     slide->Camera->setActive(false);
-    slide->Camera->addComponent<engine::CameraShaker>();
     slide->LandsliderBlock = &s.createObject("Block");
     slide->Rockes = &s.createObject("Rocks");
     for (int i = 0; i < 3; ++i) {
@@ -206,6 +209,7 @@ TEST(Landslider, HoldsThePlayerShowsTheCameraAndPutsGravityBack) {
   mwtest::MissionScene m(world);
   m.addLevel({0, 0, 0});
   m.wake();
+  camera_test::ShakeRig shakes(world, {.profiles = {game::Landslider::kShakeProfile}});
   Slide slide(world, true, true);
   world.runFor(0.5, kStep);
   GameObject* player = m.player();
@@ -225,9 +229,18 @@ TEST(Landslider, HoldsThePlayerShowsTheCameraAndPutsGravityBack) {
     EXPECT_TRUE(rock->useGravity());
     EXPECT_FLOAT_EQ(rock->angularDrag(), 0.7f);
   }
-  world.runFor(1.1, kStep);
-  EXPECT_EQ(slide.slide->Camera->getComponent<engine::CameraShaker>()->shakes().size(), 1u);
+  const glm::vec3 rest = slide.slide->Camera->transform().position();
+  world.runFor(0.9, kStep);
+  EXPECT_EQ(shakes.running(), 0u) << "the shake comes 1 s after the entry";
+  float moved = 0.0f;
+  for (int frame = 0; frame < 10; ++frame) {  // it moves on the frames that draw a sample
+    world.step(kStep);
+    moved = std::max(moved, glm::distance(slide.slide->Camera->transform().position(), rest));
+  }
+  EXPECT_EQ(shakes.running(), 1u);
+  EXPECT_GT(moved, 1e-4f) << "the landslide camera shows the shake";
   world.runFor(2.0, kStep);  // 3 s: the camera goes, the player goes on
+  EXPECT_EQ(shakes.running(), 0u) << "the shake ran its time out";
   EXPECT_FALSE(slide.slide->Camera->activeSelf());
   EXPECT_FALSE(body->isKinematic());
   EXPECT_FALSE(slide.object->activeSelf());

@@ -4,7 +4,6 @@
 #include "camera/Helper.h"
 #include "camera/IPool.h"
 #include "camera/LayerCullingScript.h"
-#include "camera/MyCameraScript.h"
 #include "camera/ScreenShotTaker.h"
 #include "camera/ShakeManager.h"
 #include "camera/SnowController.h"
@@ -37,6 +36,7 @@ void addArrow(engine::GameObject& rig) {
       .addComponent<engine::MeshRenderer>("arrow", paint("Arrow", {1.0f, 0.8f, 0.1f, 1.0f}));
 }
 
+// The landslide's rumble: strong and rough, in over 0.1 s and out over 1 s.
 void landslideProfile(shake::ShakeInfo& info) {
   info.ShakeDuration = 1.1f;
   // Over the shake's life: strong at once, strongest at the end of the fade-in, then dying.
@@ -53,7 +53,7 @@ void addShakes(engine::Scene& scene, engine::Camera& camera) {
   root.addComponent<shake::Clock>();
   auto& manager = root.addComponent<shake::ShakeManager>();
   manager.CameraTarget = &camera;
-  landslideProfile(addChild(root, kLandslideShake).addComponent<shake::ShakeInfo>());
+  landslideProfile(addChild(root, Landslider::kShakeProfile).addComponent<shake::ShakeInfo>());
 
   auto& pool = addRoot(scene, "ShakePool").addComponent<shake::IPool>();
   shake::IPoolEntry entry;
@@ -64,17 +64,6 @@ void addShakes(engine::Scene& scene, engine::Camera& camera) {
   entry.MinNumber = kShakesWarm;
   entry.MaxNumber = kShakesMax;
   pool.entries.push_back(std::move(entry));
-}
-
-// The overview from above the map's middle, held still but for the shakes.
-engine::Camera& addFixedCamera(engine::Scene& scene, const Ground& ground) {
-  engine::GameObject& fixed = addRoot(scene, "FixedCamera");
-  Pose pose{.position = ground.onGround({0.0f, 60.0f, -120.0f}), .euler = {30.0f, 0.0f, 0.0f}};
-  pose.applyTo(fixed.transform());
-  auto& camera = fixed.addComponent<engine::Camera>();
-  camera.setEnabled(false);  // a viewpoint to cut to; the player's cameras show by default
-  fixed.addComponent<MyCameraScript>();
-  return camera;
 }
 
 void addSnow(engine::GameObject& rig, engine::Camera& camera) {
@@ -101,14 +90,15 @@ void addWeather(engine::Scene& scene, engine::GameObject& rig) {
 
 }  // namespace
 
-void buildCameras(engine::Scene& scene, int environment, const Play& play, const Ground& ground) {
+void buildCameras(engine::Scene& scene, int environment, const Play& play) {
   engine::GameObject& rig = play.camera->gameObject();
   auto* camera = rig.getComponent<engine::Camera>();
   rig.addComponent<LayerCullingScript>();
   rig.addComponent<ScreenShotTaker>();
   addArrow(rig);
-  // Only the fixed camera takes the shakes; the vehicle camera places itself.
-  addShakes(scene, addFixedCamera(scene, ground));
+  // The shakes show on the fixed cameras the cut-ins and the landslide cut to; the
+  // vehicle camera places itself, and a shake from a place weighs by its distance.
+  addShakes(scene, *camera);
   if (environment == kSnowEnvironment) {
     addSnow(rig, *camera);
   } else {

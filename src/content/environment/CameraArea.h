@@ -1,17 +1,17 @@
 #pragma once
-#include "content/environment/GroundArea.h"
 #include "content/environment/PlayArea.h"
 #include "platform/core/scene.h"
+#include "world/Landslider.h"
 
 namespace game::content {
 
-// The scene manager's shake profile: the landslide's rumble, fading in over 0.1 s and out
-// over 1 s.
-inline constexpr const char* kLandslideShake = "Landslide";
+// The scene shake manager's profile the landslide rumbles with.
+inline constexpr const char* kLandslideShake = Landslider::kShakeProfile;
 
 // The camera's companions: the checkpoint arrow, draw distances, the screenshot keys and
-// the weather riding on the vehicle camera; the fixed overview camera with the shake
-// manager and its pool. The snow scene gets its snow curtain, the others a random rainy day.
-void buildCameras(engine::Scene& scene, int environment, const Play& play, const Ground& ground);
+// the weather riding on the vehicle camera; the shake manager with its profiles and pool,
+// whose shakes the fixed cameras of the cut-ins and the landslide show. The snow scene
+// gets its snow curtain, the others a random rainy day.
+void buildCameras(engine::Scene& scene, int environment, const Play& play);
 
 }  // namespace game::content

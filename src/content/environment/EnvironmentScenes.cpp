@@ -12,6 +12,7 @@
 #include "content/environment/ResultsArea.h"
 #include "content/environment/StartArea.h"
 #include "content/environment/VehiclePrefabs.h"
+#include "mission/HudMenuManager.h"
 #include "mission/LevelsManager.h"
 #include "mission/VehicleSpawner.h"
 #include "platform/core/scene_manager.h"
@@ -49,11 +50,26 @@ void linkLevels(LevelsManager& levels, const Hud& hud, const Play& play, const D
   if (chosen && chosen->laps) levels.currentLevelsNumbersOfLaps = chosen->laps->laps - 1;
 }
 
+// What the levels' world sets link to.
+SetContext setContext(const Ground& ground, const Hud& hud, const Play& play) {
+  SetContext context{.ground = ground,
+                     .hud = &hud.hud->gameObject(),
+                     .vehicleCamera = &play.camera->gameObject(),
+                     .hudButtons = {},
+                     .vehicles = play.spawner->selectableVehicles,
+                     .driving = hud.driving};
+  for (const auto& object : hud.playButtons) {
+    if (auto* button = object->getComponent<engine::Button>())
+      context.hudButtons.emplace_back(button);
+  }
+  return context;
+}
+
 }  // namespace
 
 void buildEnvironment(engine::Scene& scene, int environment, const GameContent& content) {
   const Mission* chosen = chosenMission(content.missions, environment);
-  Ground ground = buildGround(scene, environment);
+  Ground ground = buildGround(scene, environment, content, chosen);
   Hud hud = buildHud(scene);
   buildStart(hud, chosen ? chosen->briefing : std::string());
   buildResults(hud);
@@ -61,11 +77,12 @@ void buildEnvironment(engine::Scene& scene, int environment, const GameContent& 
   buildRevive(hud);
   buildLoading(hud);
   Play play = buildPlay(scene, vehiclePrefabs(content.catalogue));
-  buildCameras(scene, environment, play, ground);
+  buildCameras(scene, environment, play);
   buildEffects(scene, ground);
   DogPhase dogs = buildDogPhase(scene, content.catalogue, chosen);
   engine::Ref<LevelsManager> levels =
-      buildLevels(scene, content.missions.inEnvironment(environment), ground);
+      buildLevels(scene, content.missions.inEnvironment(environment),
+                  content.missions.freeIn(environment), setContext(ground, hud, play));
   linkSpawner(*play.spawner, hud, pause);
   linkLevels(*levels, hud, play, dogs, chosen);
 }

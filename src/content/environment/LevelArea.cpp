@@ -3,8 +3,11 @@
 #include <string>
 
 #include "content/builders/Markers.h"
+#include "content/environment/CraneSets.h"
+#include "content/environment/HazardSets.h"
 #include "content/environment/OpponentsArea.h"
 #include "content/environment/RouteArea.h"
+#include "content/environment/WorldSetsArea.h"
 #include "mission/Level.h"
 #include "platform/media/camera.h"
 #include "platform/physics/box_collider.h"
@@ -50,7 +53,8 @@ void setRules(Level& level, const Mission& mission) {
   level.isTimedMission = mission.timed;
   level.isSurvivalMission = mission.kind == MissionKind::Survival;
   level.isPickUpLevel = mission.kind == MissionKind::PickUp;
-  level.dogLevel = mission.kind == MissionKind::Dog;
+  // The crane's cut-scene plays on dog levels only; its loading stands in for the walk.
+  level.dogLevel = mission.kind == MissionKind::Dog || mission.kind == MissionKind::Crane;
   level.goodType = mission.cargo;
   level.time = mission.time;
   level.thisLevelCarIndex = mission.vehicle;
@@ -58,9 +62,30 @@ void setRules(Level& level, const Mission& mission) {
   if (mission.laps) level.noLaps = mission.laps->laps;
 }
 
+engine::GameObject& addCamera(engine::GameObject& level, std::string name, const Pose& pose,
+                              const Ground& ground) {
+  engine::GameObject& camera = addPlace(level, std::move(name), pose, ground);
+  camera.addComponent<engine::Camera>();
+  camera.setActive(false);
+  return camera;
+}
+
+void buildCameras(Level& level, const Mission& mission, const Ground& ground) {
+  if (mission.storyCamera) {
+    level.storyCamera = &addCamera(level.gameObject(), "StoryCamera", *mission.storyCamera, ground);
+  }
+  for (std::size_t i = 0; i < mission.introCameras.size(); ++i) {
+    level.CamerasList.emplace_back(&addCamera(level.gameObject(),
+                                              "IntroCamera" + std::to_string(i + 1),
+                                              mission.introCameras[i], ground));
+  }
+}
+
 }  // namespace
 
-LevelRefs buildLevel(engine::GameObject& parent, const Mission& mission, const Ground& ground) {
+LevelRefs buildLevel(engine::GameObject& parent, const Mission& mission,
+                     const SetContext& context) {
+  const Ground& ground = context.ground;
   engine::GameObject& object = addChild(parent, "Level" + std::to_string(mission.level));
   object.setActive(false);
   auto& level = object.addComponent<Level>();
@@ -71,14 +96,13 @@ LevelRefs buildLevel(engine::GameObject& parent, const Mission& mission, const G
     level.dogPosition = &addPlace(object, "DogStart", *mission.dogStart, ground);
     refs.blockers = buildBlockers(object, *mission.dogStart, ground);
   }
-  if (mission.storyCamera) {
-    engine::GameObject& camera = addPlace(object, "StoryCamera", *mission.storyCamera, ground);
-    camera.addComponent<engine::Camera>();
-    camera.setActive(false);
-    level.storyCamera = &camera;
-  }
+  buildCameras(level, mission, ground);
   buildRoute(object, mission, ground);
   buildOpponents(level, mission, ground);
+  if (mission.crane) buildCrane(level, mission, context);
+  if (mission.finishGate && mission.laps)
+    buildFinishGate(object, finishLineOf(*mission.laps), context);
+  buildWorldSets(addChild(object, "World"), mission.sets, context);
   return refs;
 }
 

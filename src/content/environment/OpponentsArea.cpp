@@ -47,8 +47,7 @@ engine::racecar::AIRaceCar& addCar(engine::GameObject& parent, std::string name,
   root.setTag(kOpponentTag);
   const engine::vehicle::CarBuild build{};
   engine::vehicle::buildCar(root, build);
-  addModel(root, "Model",
-           {.size = build.bodySize, .colour = colour, .pose = {.position = build.bodyCenter}});
+  addVehicleModel(root, "Model", {.colour = colour, .shape = build});
   auto& car = root.addComponent<engine::racecar::AIRaceCar>();
   car.topSpeed = opponent.topSpeed;
   car.nextWaypointPassRadius = kPassRadius;

@@ -4,6 +4,7 @@
 
 #include "content/builders/Markers.h"
 #include "content/builders/Triggers.h"
+#include "content/world/Models.h"
 #include "mission/CheckPoint.h"
 #include "mission/FinishLineController.h"
 #include "mission/FinishPointMechanism.h"
@@ -11,8 +12,6 @@
 namespace game::content {
 namespace {
 
-// The finish gate stands this far before the lap line, so an armed lap passes the gate
-// first and the line then counts it.
 constexpr float kGateBeforeLine = 5.0f;
 
 Pose onGround(const Ground& ground, Pose pose) {
@@ -20,19 +19,11 @@ Pose onGround(const Ground& ground, Pose pose) {
   return pose;
 }
 
-// A volume standing on the ground at its pose.
-engine::GameObject& addVolume(engine::GameObject& parent, std::string name, const Volume& volume,
-                              const Ground& ground) {
-  TriggerDef def{.size = volume.size,
-                 .center = {0.0f, volume.size.y * 0.5f, 0.0f},
-                 .pose = onGround(ground, volume.pose)};
-  return addTrigger(parent, std::move(name), def).gameObject();
-}
-
 CheckPoint& addPoint(engine::GameObject& parent, std::string name, const RoutePoint& point,
                      const Ground& ground) {
-  engine::GameObject& object = addVolume(parent, std::move(name), point.volume, ground);
+  engine::GameObject& object = addGroundVolume(parent, std::move(name), point.volume, ground);
   auto& checkpoint = object.addComponent<CheckPoint>();
+  addArchModel(object, "Arch", {.width = point.volume.size.x, .height = point.volume.size.y});
   engine::GameObject& revive = addMarker(object, "Revive", {});
   Pose pose = onGround(ground, point.revive);
   revive.transform().setPositionAndRotation(pose.position, pose.rotation());
@@ -71,28 +62,36 @@ void buildPickPoints(engine::GameObject& route, const Mission& mission, const Gr
   }
 }
 
-Volume gateBefore(const Volume& line) {
-  Volume gate = line;
-  const float heading = glm::radians(line.pose.euler.y);
-  gate.pose.position -= kGateBeforeLine * glm::vec3(std::sin(heading), 0.0f, std::cos(heading));
-  return gate;
-}
-
 void buildLaps(engine::GameObject& route, const LapCourse& laps, const Ground& ground) {
-  engine::GameObject& line = addVolume(route, "LapLine", laps.line, ground);
+  engine::GameObject& line = addGroundVolume(route, "LapLine", laps.line, ground);
   line.addComponent<FinishPointMechanism>().isfinishLineCorectChecker = false;
   engine::GameObject& hurdle = addMarker(line, "Hurdle", {});
 
-  engine::GameObject& gate = addVolume(route, "FinishLine", gateBefore(laps.line), ground);
+  engine::GameObject& gate = addGroundVolume(route, "FinishLine", finishLineOf(laps), ground);
   gate.addComponent<FinishLineController>().cylinder = &addMarker(gate, "Cylinder", {});
 
-  engine::GameObject& arming = addVolume(route, "LapArming", laps.arming, ground);
+  engine::GameObject& arming = addGroundVolume(route, "LapArming", laps.arming, ground);
   auto& armer = arming.addComponent<FinishPointMechanism>();
   armer.isfinishLineCorectChecker = true;
   armer.hurdle = &hurdle;
 }
 
 }  // namespace
+
+engine::GameObject& addGroundVolume(engine::GameObject& parent, std::string name,
+                                    const Volume& volume, const Ground& ground) {
+  TriggerDef def{.size = volume.size,
+                 .center = {0.0f, volume.size.y * 0.5f, 0.0f},
+                 .pose = onGround(ground, volume.pose)};
+  return addTrigger(parent, std::move(name), def).gameObject();
+}
+
+Volume finishLineOf(const LapCourse& laps) {
+  Volume gate = laps.line;
+  const float heading = glm::radians(laps.line.pose.euler.y);
+  gate.pose.position -= kGateBeforeLine * glm::vec3(std::sin(heading), 0.0f, std::cos(heading));
+  return gate;
+}
 
 void buildRoute(engine::GameObject& level, const Mission& mission, const Ground& ground) {
   engine::GameObject& route = addChild(level, "Route");

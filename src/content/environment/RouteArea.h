@@ -1,6 +1,8 @@
 #pragma once
+#include <string>
 #include "content/Missions.h"
 #include "content/environment/GroundArea.h"
+
 #include "platform/core/game_object.h"
 
 namespace game::content {
@@ -11,5 +13,13 @@ namespace game::content {
 // before it (FinishLine) and the arming trigger (LapArming). Every point carries its
 // revive marker (Revive).
 void buildRoute(engine::GameObject& level, const Mission& mission, const Ground& ground);
+
+// A trigger volume standing on the ground at its pose, under parent.
+engine::GameObject& addGroundVolume(engine::GameObject& parent, std::string name,
+                                    const Volume& volume, const Ground& ground);
+
+// Where a lap course's finish line (and its gate) stands: just before the lap line, so an
+// armed lap passes it first and the line then counts it.
+Volume finishLineOf(const LapCourse& laps);
 
 }  // namespace game::content

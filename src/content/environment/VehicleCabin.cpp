@@ -5,6 +5,7 @@
 #include "camera/LightsController.h"
 #include "content/builders/Markers.h"
 #include "content/environment/Paint.h"
+#include "content/world/Models.h"
 #include "platform/media/camera.h"
 #include "platform/media/light.h"
 #include "platform/media/mesh_renderer.h"
@@ -43,8 +44,7 @@ void addInteriorCamera(engine::GameObject& hoodView) {
 }  // namespace
 
 void addCabin(engine::GameObject& vehicle) {
-  engine::GameObject& shell = addChild(vehicle, "Shell");
-  auto& body = shell.addComponent<engine::MeshRenderer>("vehicle-body", paint("VehicleBody"));
+  const std::vector<engine::MeshRenderer*> body = addVehicleModel(vehicle, "Shell", {});
   addBrakeLights(vehicle);
 
   engine::GameObject& hoodView = addChild(vehicle, "HoodView");
@@ -52,7 +52,7 @@ void addCabin(engine::GameObject& vehicle) {
   addInteriorCamera(hoodView);
 
   auto& hood = vehicle.addComponent<HoodCameraManager>();
-  hood.VehicleMain.emplace_back(&body);
+  for (engine::MeshRenderer* part : body) hood.VehicleMain.emplace_back(part);
   hood.hoodCameraEntities.emplace_back(&hoodView);
 }
 

@@ -25,8 +25,7 @@ engine::GameObject& addDog(engine::GameObject& set, const DogOnFootDef& def) {
   character.walkParameter = "Forward";
   dog.addComponent<engine::ThirdPersonUserControl>();
   dog.addComponent<engine::Animator>();
-  addModel(dog, "Model",
-           {.size = {0.4f, 0.6f, 0.9f}, .colour = kDogTan, .pose = {.position = {0, 0.4f, 0}}});
+  addDogModel(dog, "Model", {.size = {0.4f, 0.7f, 0.9f}, .coat = kDogTan});
   return dog;
 }
 

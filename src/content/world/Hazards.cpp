@@ -4,9 +4,8 @@
 
 #include "content/builders/DefCheck.h"
 #include "content/builders/Markers.h"
+#include "content/world/FixedCamera.h"
 #include "content/world/Models.h"
-#include "platform/media/camera.h"
-#include "platform/packages/camera_shake/camera_shaker.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/sphere_collider.h"
 
@@ -34,15 +33,6 @@ engine::GameObject& addBlock(engine::GameObject& set, const LandslideDef& def) {
   block.addComponent<engine::BoxCollider>(def.blockSize);
   addModel(block, "Model", {.size = def.blockSize, .colour = kRockGrey});
   return block;
-}
-
-engine::GameObject& addSlideCamera(engine::GameObject& set, const LandslideDef& def) {
-  engine::GameObject& camera = addMarker(set, "LandslideCamera", def.camera);
-  camera.addComponent<engine::Camera>().setDepth(1.0f);  // over the vehicle camera
-  // The slide's shake finds this one while it looks on.
-  camera.addComponent<engine::CameraShaker>();
-  camera.setActive(false);
-  return camera;
 }
 
 }  // namespace
@@ -88,7 +78,8 @@ LandslideRefs addLandslide(engine::GameObject& parent, std::string name, const P
   LandslideRefs refs;
   refs.rocks = &addRocks(set, def);
   refs.block = &addBlock(set, def);
-  refs.camera = &addSlideCamera(set, def);
+  // The slide shakes the scene's fixed cameras; this one shows it while it looks on.
+  refs.camera = &addFixedCamera(set, "LandslideCamera", def.camera);
   auto& slide = addTrigger(set, "Trigger", def.trigger).gameObject().addComponent<Landslider>();
   slide.statement = statement;
   slide.Deactivestatement = def.Deactivestatement;

@@ -32,9 +32,7 @@ void build(engine::GameObject& root, const OpponentDef& def) {
   driver.smoothedSteer = def.smoothedSteer;
   driver.maximumSpeedInBrakeZone = def.maximumSpeedInBrakeZone;
   driver.nextWaypointPassRadius = def.nextWaypointPassRadius;
-  addModel(
-      root, "Model",
-      {.size = def.car.bodySize, .colour = def.colour, .pose = {.position = def.car.bodyCenter}});
+  addVehicleModel(root, "Model", {.colour = def.colour, .shape = def.car});
   if (def.wheelEffects) addWheelEffects(root, *def.wheelEffects);
 }
 

@@ -21,11 +21,7 @@ void buildCoin(engine::GameObject& root, const CoinDef& def) {
   root.addComponent<CoinCollector>();
   // A disc standing up across the road.
   float across = def.radius * 1.5f;
-  addModel(root, "Model",
-           {.mesh = "cylinder",
-            .size = {across, 0.1f, across},
-            .colour = kGold,
-            .pose = {.euler = {90.0f, 0.0f, 0.0f}}});
+  addModel(root, "Model", {.mesh = "coin", .size = {across, across, 0.1f}, .colour = kGold});
 }
 
 void buildHealthKit(engine::GameObject& root, const HealthKitDef& def) {

@@ -85,9 +85,13 @@ SceneryCarRefs addSceneryCar(engine::GameObject& parent, std::string name, const
   car.addComponent<engine::BoxCollider>(def.size, glm::vec3(0.0f, def.size.y * 0.5f, 0.0f));
   car.addComponent<engine::Rigidbody>().setKinematic(true);  // moved by its script, solid to others
   car.addComponent<engine::Animator>();
-  addModel(
-      car, "Model",
-      {.size = def.size, .colour = def.colour, .pose = {.position = {0, def.size.y * 0.5f, 0}}});
+  addVehicleModel(car, "Model",
+                  {.colour = def.colour,
+                   .shape = {.bodySize = def.size,
+                             .bodyCenter = {0, def.size.y * 0.5f, 0},
+                             .track = def.size.x * 0.85f,
+                             .wheelBase = def.size.z * 0.6f},
+                   .fixedWheels = true});
   auto& mover = car.addComponent<CarMoveScript>();
   mover.target = &target.transform();
   mover.speed = def.speed;
