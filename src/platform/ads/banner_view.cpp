@@ -10,9 +10,11 @@ BannerView::BannerView(std::string unitId, AdSize size, AdPosition position)
       slot_(std::make_shared<detail::AdSlot>(detail::AdKind::Banner, std::move(unitId),
                                              static_cast<detail::AdListener&>(*this))) {
   SimulatedNetwork::instance().adObjectMade();
+  SimulatedNetwork::instance().bannerMade(*this);
 }
 
 BannerView::~BannerView() {
+  SimulatedNetwork::instance().bannerGone(*this);
   slot_->detach();
   SimulatedNetwork::instance().adObjectGone();
 }

@@ -1,7 +1,9 @@
 #include "platform/ads/simulated_network.h"
 
+#include <algorithm>
 #include <exception>
 
+#include "platform/ads/banner_view.h"
 #include "platform/core/debug.h"
 #include "platform/core/errors.h"
 #include "platform/core/main_thread_queue.h"
@@ -108,6 +110,31 @@ void SimulatedNetwork::flush() {
   }
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return !busy_ && !anythingDue(); });
+}
+
+std::vector<SimulatedNetwork::BannerOnScreen> SimulatedNetwork::visibleBanners() const {
+  std::lock_guard lock(mutex_);
+  std::vector<BannerOnScreen> out;
+  for (const BannerView* banner : banners_) {
+    if (banner->visible()) out.push_back({banner->unitId(), banner->size(), banner->position()});
+  }
+  return out;
+}
+
+std::optional<SimulatedNetwork::ShownAd> SimulatedNetwork::shownAd() const {
+  std::lock_guard lock(mutex_);
+  if (!showing_) return std::nullopt;
+  return ShownAd{showing_->kind() == detail::AdKind::Rewarded, showing_->unitId()};
+}
+
+void SimulatedNetwork::bannerMade(const BannerView& banner) {
+  std::lock_guard lock(mutex_);
+  banners_.push_back(&banner);
+}
+
+void SimulatedNetwork::bannerGone(const BannerView& banner) {
+  std::lock_guard lock(mutex_);
+  std::erase(banners_, &banner);
 }
 
 int SimulatedNetwork::liveAdObjects() const {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -19,6 +20,8 @@
 #include "platform/ads/ad_types.h"
 
 namespace engine::ads {
+
+class BannerView;
 
 class SimulatedNetwork {
  public:
@@ -48,6 +51,20 @@ class SimulatedNetwork {
   // from a callback.
   void flush();
 
+  // What the desktop build draws: the banners on screen, in the order they were made, and
+  // the full-screen ad on screen.
+  struct BannerOnScreen {
+    std::string unitId;
+    AdSize size;
+    AdPosition position;
+  };
+  std::vector<BannerOnScreen> visibleBanners() const;
+  struct ShownAd {
+    bool rewarded;
+    std::string unitId;
+  };
+  std::optional<ShownAd> shownAd() const;
+
   // Ad objects made and not yet destroyed.
   int liveAdObjects() const;
   // Callbacks scheduled and not yet run.
@@ -68,6 +85,8 @@ class SimulatedNetwork {
   void showFullScreen(const std::shared_ptr<detail::AdSlot>& slot);
   void adObjectMade();
   void adObjectGone();
+  void bannerMade(const BannerView& banner);
+  void bannerGone(const BannerView& banner);
 
   void schedule(Task task);                        // under mutex_
   bool fillsFor(const std::string& unitId) const;  // under mutex_
@@ -89,6 +108,7 @@ class SimulatedNetwork {
   std::vector<std::string> calls_;
   std::shared_ptr<detail::AdSlot> showing_;
   int liveAdObjects_ = 0;
+  std::vector<const BannerView*> banners_;  // live ones; each unregisters as it goes
 
   std::thread worker_;  // last: starts once everything above is made
 };

@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/widget.h"
 
 namespace engine {
@@ -18,7 +19,8 @@ int sortOrderOf(const GameObject& object) {
   return canvas ? canvas->sortOrder() : 0;
 }
 
-// Walks in draw order, so among equal sort orders the last hit is the top one.
+// Walks in draw order, so among equal sort orders the last hit is the top one. The content
+// of a scroll view is reached only through the view, where it is drawn.
 void visit(const GameObject& object, glm::vec2 point, Hit& top) {
   if (!object.activeInHierarchy()) return;
   for (Widget* widget : object.getComponents<Widget>()) {
@@ -26,6 +28,10 @@ void visit(const GameObject& object, glm::vec2 point, Hit& top) {
       continue;
     int order = sortOrderOf(object);
     if (!top.widget || order >= top.sortOrder) top = {widget, order};
+  }
+  if (const auto* view = object.getComponent<ScrollRect>(); view && view->isActiveAndEnabled()) {
+    if (!view->contains(point)) return;
+    point -= view->contentShift();
   }
   const Transform& transform = object.transform();
   for (int i = 0; i < transform.childCount(); ++i)

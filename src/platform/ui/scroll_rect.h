@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec2.hpp>
+
 #include "platform/ui/widget.h"
 
 namespace engine {
@@ -18,6 +20,14 @@ class ScrollRect : public Widget {
   void setHorizontalNormalizedPosition(float position);  // NaN is ignored
   float verticalNormalizedPosition() const { return verticalPosition_; }
   void setVerticalNormalizedPosition(float position);
+
+  // The content is every active widget below this object. As built it shows the left end
+  // and the top; the range is how far it reaches past the view's right and bottom edges,
+  // along the axes that scroll.
+  glm::vec2 scrollRange() const;
+  // Where the content is drawn and tapped, relative to its built rectangles: moved left by
+  // the horizontal position times the range, up by (1 - vertical position) times it.
+  glm::vec2 contentShift() const;
 
  private:
   bool horizontal_ = true;

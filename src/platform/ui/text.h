@@ -7,6 +7,19 @@
 
 namespace engine {
 
+// Where the lines sit in the label's rectangle.
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
+
 // A text label.
 class Text : public Widget {
  public:
@@ -21,10 +34,14 @@ class Text : public Widget {
   int fontSize() const { return fontSize_; }
   void setFontSize(int size) { fontSize_ = size > 0 ? size : 1; }
 
+  TextAnchor alignment() const { return alignment_; }
+  void setAlignment(TextAnchor anchor) { alignment_ = anchor; }
+
  private:
   std::string text_;
   glm::vec4 colour_{0.2f, 0.2f, 0.2f, 1.0f};
   int fontSize_ = 14;
+  TextAnchor alignment_ = TextAnchor::MiddleCenter;  // how the scenes' labels are laid out
 };
 
 }  // namespace engine
