@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
-#include <cstdio>
+#include <chrono>
+#include <ctime>
 #include <string>
+#include <tuple>
 
-#include "../sim/controls.h"
+#include "loaded_libraries.h"
 #include "platform/core/debug.h"
 #include "platform/device/application.h"
 #include "platform/device/input.h"
@@ -29,21 +31,34 @@ constexpr int kMouseFinger = 0;
 constexpr double kLongestFrame = 0.25;
 constexpr float kWheelStep = 0.1f;
 
-bool drivingKey(Key key) {
-  switch (key) {
-    case Key::UpArrow:
-    case Key::DownArrow:
-    case Key::LeftArrow:
-    case Key::RightArrow:
-    case Key::W:
-    case Key::A:
-    case Key::S:
-    case Key::D:
-    case Key::Space:
-      return true;
-    default:
-      return false;
+bool same(const sim::Controls& a, const sim::Controls& b) {
+  auto all = [](const sim::Controls& c) {
+    return std::tie(c.gas, c.brake, c.left, c.right, c.handbrake, c.nitro, c.gear, c.camera);
+  };
+  return all(a) == all(b);
+}
+
+// F12's pictures are named by the local time, so those of an earlier run are never
+// overwritten; a second one in the same second gets a number.
+std::string freeShotName() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "mudwhisker-%Y-%m-%d_%H-%M-%S", &local);
+  std::string name = std::string(stamp) + ".png";
+  for (int n = 2; std::filesystem::exists(engine::Application::dataPath() / name); ++n)
+    name = std::string(stamp) + "-" + std::to_string(n) + ".png";
+  return name;
+}
+
+// The physical key that SDL reports for an engine key.
+std::optional<SDL_Scancode> scancodeFor(Key key) {
+  for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+    const auto scancode = static_cast<SDL_Scancode>(code);
+    if (engine::keyForScancode(scancode) == key) return scancode;
   }
+  return std::nullopt;
 }
 
 template <class T>
@@ -51,18 +66,13 @@ T* under(engine::Widget* widget) {
   return widget ? widget->gameObject().getComponentInParent<T>() : nullptr;
 }
 
-std::vector<std::string> helpLines() {
-  std::vector<std::string> lines{"Mudwhisker: keys"};
-  for (const engine::KeyBinding& binding : engine::keyBindings())
-    lines.push_back(binding.keys + "   " + binding.action);
-  return lines;
-}
-
 }  // namespace
 
 DesktopGame::DesktopGame(engine::Engine& engine, const engine::WindowOptions& window,
-                         const std::filesystem::path& fontFile)
-    : engine_(engine), window_(window), scene_(), ui_(fontFile) {
+                         const std::filesystem::path& fontFile,
+                         const game::content::Missions& missions)
+    : engine_(engine), window_(window), scene_(), ui_(fontFile), autopilot_(missions) {
+  keepLoadedLibraries();  // the GL driver, now that the context has loaded it
   engine_.setRenderHook([this] { render(); });
   engine::Screenshots::setCaptureHook(
       [this](const engine::Screenshots::Request& request) { pendingShots_.push_back(request); });
@@ -74,25 +84,99 @@ DesktopGame::~DesktopGame() {
   engine::Screenshots::setCaptureHook({});
 }
 
+// One frame of the window:
 bool DesktopGame::frame(double fixedSeconds) {
+  // 1. The window's events: keys into the engine's Input, the mouse onto the widgets.
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event);
   if (closed_) return false;
-  const unsigned long long now = SDL_GetPerformanceCounter();
-  const double real =
-      static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
-  lastCounter_ = now;
-  lastStep_ = fixedSeconds > 0 ? fixedSeconds : std::min(real, kLongestFrame);
+  // 2. The frame's duration: the real time since the last one, or the fixed time.
+  lastStep_ = measureStep(fixedSeconds);
+  // 3. The engine's frame; its render hook draws the scene and the widgets (render()).
   engine_.step(lastStep_);
-  // The keys' held state is the engine's as of this frame, so the on-screen driving
-  // controls follow the keyboard from here.
-  if (drivingKeysChanged_) sim::press(sim::fromKeys());
-  drivingKeysChanged_ = false;
+  ui_.update(static_cast<float>(lastStep_), window_.size());  // the ad's countdown, tilt
+  sound_.feed();  // what the frame's audio sources play, handed to the mixer
+  // 4. The driving controls for the next frame: the autopilot's, or the keys'.
+  workControls();
+  // 5. What changed in the mission or on the menus, told on the terminal.
+  narrate();
+  // 6. The drawn frame goes on screen.
   window_.swap();
   return !closed_ && !engine::Application::isQuitRequested();
 }
 
+void DesktopGame::setAutopilot(bool on) {
+  if (autopilotOn_ && !on) {
+    autopilot_.release();
+    keysPressed_ = sim::fromKeys();
+    sim::press(keysPressed_);
+  }
+  autopilotOn_ = on;
+}
+
+void DesktopGame::click(glm::vec2 canvasPoint) {
+  const glm::vec2 at = engine::Letterbox::fit(glm::vec2(window_.size())).toWindow(canvasPoint);
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event event{};
+    event.button.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = static_cast<Sint32>(at.x);
+    event.button.y = static_cast<Sint32>(at.y);
+    SDL_PushEvent(&event);
+  }
+}
+
+void DesktopGame::pressKey(Key key, bool down) {
+  const std::optional<SDL_Scancode> scancode = scancodeFor(key);
+  if (!scancode) {  // no key of the keyboard: straight into the engine's Input
+    engine::Input::setKey(key, down);
+    return;
+  }
+  SDL_Event event{};
+  event.key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.scancode = *scancode;
+  event.key.keysym.sym = SDL_GetKeyFromScancode(*scancode);
+  SDL_PushEvent(&event);
+}
+
+void DesktopGame::close() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  SDL_PushEvent(&event);
+}
+
+double DesktopGame::measureStep(double fixedSeconds) {
+  const unsigned long long now = SDL_GetPerformanceCounter();
+  const double real =
+      static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  lastCounter_ = now;
+  return fixedSeconds > 0 ? fixedSeconds : std::min(real, kLongestFrame);
+}
+
+// The autopilot holds the driving buttons every frame, as the runner's does. The keys do
+// only when what they hold changed, so a mouse held on an on-screen button stays pressed.
+// The engine's held keys are those of the frame just run, script keys included.
+void DesktopGame::workControls() {
+  if (autopilotOn_) {
+    sim::press(autopilot_.decide(static_cast<float>(lastStep_)));
+    return;
+  }
+  const sim::Controls keys = sim::fromKeys();
+  if (same(keys, keysPressed_)) return;
+  keysPressed_ = keys;
+  sim::press(keys);
+}
+
+void DesktopGame::narrate() {
+  narrator_.afterFrame();
+  menuNarrator_.afterFrame();
+}
+
 void DesktopGame::handle(const SDL_Event& event) {
+  if (ui_.handle(event, window_.size())) return;  // a shown ad's, or a scroll view's
   switch (event.type) {
     case SDL_QUIT:
       closed_ = true;
@@ -123,13 +207,10 @@ void DesktopGame::key(const SDL_Event& event, bool down) {
   const std::optional<Key> key = engine::keyForScancode(event.key.keysym.scancode);
   if (!key) return;
   engine::Input::setKey(*key, down);
-  if (drivingKey(*key)) drivingKeysChanged_ = true;
   if (!down) return;
   if (*key == Key::F1) help_ = !help_;
   if (*key == Key::F11) window_.setFullscreen(!window_.fullscreen());
-  if (*key == Key::F12) {
-    engine::Screenshots::capture("mudwhisker-" + std::to_string(++shotNumber_) + ".png");
-  }
+  if (*key == Key::F12) engine::Screenshots::capture(freeShotName());
 }
 
 glm::vec2 DesktopGame::toCanvas(glm::vec2 windowPoint) const {
@@ -172,7 +253,7 @@ void DesktopGame::pointerUp(glm::vec2 windowPoint) {
   if (auto* driving = under<engine::vehicle::DrivingButton>(down)) driving->release();
   const glm::vec2 point = toCanvas(windowPoint);
   engine::Button* button = engine::buttonAt(point);
-  if (button && under<engine::Button>(down) == button) {
+  if (button && under<engine::Button>(down) == button && !ui_.scrolledThisPress()) {
     button->click();
     return;
   }
@@ -194,13 +275,15 @@ void DesktopGame::wheel(float notches) {
   }
 }
 
+// Drawn from the engine's frame, after every lateUpdate:
 void DesktopGame::render() {
   const glm::ivec2 pixels = window_.drawableSize();
+  // 1. The 3D scene through the camera on top.
   scene_.draw(pixels);
+  // 2. The widgets, the key help over them while F1 has it on.
   engine::PointerState pointer{.pressed = mouseHeld_ ? pressed_.get() : nullptr};
-  static const std::vector<std::string> kNoLines;
-  static const std::vector<std::string> kHelp = helpLines();
-  ui_.draw(pixels, static_cast<float>(lastStep_), pointer, help_ ? kHelp : kNoLines);
+  ui_.draw(pixels, static_cast<float>(lastStep_), pointer, help_);
+  // 3. The screenshots asked for since the last frame, read back from this one.
   writeScreenshots();
 }
 

@@ -1,6 +1,9 @@
-// The desktop game: a window to play in. Exit status as the headless runner's: 0 done,
-// 1 the game could not start (bad content, no display, no OpenGL 3.3), 2 wrong usage,
-// 3 a script's expect or tap failed.
+// The desktop game: a window to play in, starting in the menus as the game does, or in the
+// mission given by --mode and --level. Exit status as the headless runner's: 0 done (the
+// window closed, the game quit or the script ended), 1 the game could not start (bad
+// content, no display, no OpenGL 3.3), 2 wrong usage, 3 a script's expect, tap or wait
+// for failed.
+#include <SDL.h>
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -8,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,8 +21,10 @@
 #include "content/GameContent.h"
 #include "content/ProgressPrefab.h"
 #include "content/environment/EnvironmentScenes.h"
+#include "content/menu/MenuScene.h"
 #include "desktop_game.h"
 #include "headless.h"
+#include "loaded_libraries.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/device/application.h"
@@ -47,7 +53,9 @@ int usage(const std::string& why) {
   return 2;
 }
 
-// The progress object lives for the whole run, as the menu scene makes it.
+// As the headless runner boots: the progress object made once for the whole run (loading
+// the save or writing the defaults), every scene registered, then the menu scene where the
+// game starts, or the mission asked for on the command line.
 void boot(engine::Engine& engine, const Options& options,
           const std::shared_ptr<const game::content::GameContent>& content) {
   if (options.seed) engine::Random::seed(*options.seed);
@@ -57,26 +65,48 @@ void boot(engine::Engine& engine, const Options& options,
   if (!game::PlayerDataController::Instance) {
     engine::instantiate(game::content::progressPrefab(content->catalogue));
   }
+  game::content::registerMenuScene(content);
   game::content::registerEnvironmentScenes(content);
   if (options.mode) {
     sim::startMission(engine, {.mode = *options.mode, .level = options.level}, content->missions);
+  } else {
+    engine.loadSceneNow(game::MConstants::MenuScene);
   }
+}
+
+// Without a display SDL falls back to drawing off screen: a window nobody sees is no window,
+// unless SDL_VIDEODRIVER asked for one.
+void requireScreen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if ((name == "offscreen" || name == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
+    throw std::runtime_error("no display to open a window on (set DISPLAY, or use --headless)");
 }
 
 int play(const Options& options, const std::shared_ptr<const game::content::GameContent>& content,
          std::vector<sim::Command> script) {
   engine::Engine engine("boot");
+  desktop::DesktopGame game(engine, {.fullscreen = options.fullscreen}, kFont, content->missions);
+  requireScreen();  // before the save is touched
   boot(engine, options, content);
-  desktop::DesktopGame game(engine, {.fullscreen = options.fullscreen}, kFont);
   std::optional<desktop::ScriptPlayer> player;
-  if (!options.script.empty()) player.emplace(std::move(script));
+  if (!options.script.empty()) player.emplace(game, std::move(script));
   while (game.frame(options.frameSeconds)) {
-    if (player && !player->advance(game.lastStep())) {
-      game.frame(options.frameSeconds);  // draws what the script asked to capture last
-      break;
-    }
+    if (player) player->advance(game.lastStep());
   }
   return player ? player->status() : 0;
+}
+
+bool canOpenWindow() {
+  try {
+    engine::Window window({});
+    desktop::keepLoadedLibraries();  // as the game does, for the leak checker's sake
+    requireScreen();
+    return true;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "mudwhisker: %s\n", e.what());
+    return false;
+  }
 }
 
 }  // namespace
@@ -91,6 +121,9 @@ int main(int argc, char** argv) {
   auto* fullscreen = app.add_flag("--fullscreen", options.fullscreen, "fill the screen");
   app.add_flag("--windowed", windowed, "a 1280 x 720 window (the default)")->excludes(fullscreen);
   app.add_flag("--headless", options.headless, "no window: run the headless runner instead");
+  bool windowCheck = false;
+  app.add_flag("--window-check", windowCheck,
+               "open the window and close it again: exit 0 when a window can open here");
   const std::map<std::string, game::GAME_MODES> modes{{"FREE", game::GAME_MODES::FREE},
                                                       {"LEVEL", game::GAME_MODES::LEVEL},
                                                       {"SNOW", game::GAME_MODES::SNOW}};
@@ -113,6 +146,7 @@ int main(int argc, char** argv) {
   if (!options.headless && !app.remaining().empty()) {
     return usage("not an option of the window: " + app.remaining().front());
   }
+  if (windowCheck) return canOpenWindow() ? 0 : 1;
   if (options.headless) {
     const std::string why = desktop::runHeadless(std::vector<std::string>(argv + 1, argv + argc));
     std::fprintf(stderr, "mudwhisker: --headless: %s\n", why.c_str());
@@ -127,6 +161,10 @@ int main(int argc, char** argv) {
   try {
     auto content =
         std::make_shared<const game::content::GameContent>(game::content::GameContent::embedded());
+    if (options.level && options.mode != game::GAME_MODES::FREE &&
+        !content->missions.level(*options.level)) {
+      return usage("--level " + std::to_string(*options.level) + ": no such mission in the data");
+    }
     return play(options, content, std::move(script));
   } catch (const std::exception& e) {
     std::fflush(stdout);

@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "../sim/widgets.h"
+#include "desktop_game.h"
 #include "platform/core/engine.h"
-#include "platform/device/input.h"
 #include "platform/device/screenshots.h"
+#include "platform/ui/button.h"
+#include "platform/ui/hit_test.h"
 #include "platform/ui/text.h"
 
 namespace desktop {
@@ -18,17 +20,19 @@ using Kind = sim::Command::Kind;
 
 bool ScriptPlayer::advance(double frameSeconds) {
   if (ended_) return false;
+  nextFrame_ = false;
   if (!waiting(frameSeconds)) return !ended_;
   if (holding_) {
-    engine::Input::setKey(holding_->key, false);
+    game_.pressKey(holding_->key, false);
     holding_ = nullptr;
   }
-  while (!ended_ && !waitingFor_ && waitLeft_ <= 0 && next_ < commands_.size()) {
+  while (!ended_ && !nextFrame_ && !waitingFor_ && waitLeft_ <= 0 && next_ < commands_.size()) {
     const sim::Command& command = commands_[next_++];
-    std::printf("script %d: %s\n", command.line, command.text.c_str());
-    if (!run(command)) ended_ = true;
+    std::printf("> %s\n", command.text.c_str());
+    if (!run(command)) end();
   }
-  if (next_ >= commands_.size() && !waitingFor_ && waitLeft_ <= 0 && !holding_) ended_ = true;
+  if (next_ >= commands_.size() && !nextFrame_ && !waitingFor_ && waitLeft_ <= 0 && !holding_)
+    end();
   return !ended_;
 }
 
@@ -41,7 +45,7 @@ bool ScriptPlayer::waiting(double frameSeconds) {
       return true;
     }
     waitLeft_ -= frameSeconds;
-    if (waitLeft_ < 0) ended_ = !fail(*waitingFor_, waitingFor_->path + " was not shown in time");
+    if (waitLeft_ < 0 && !fail(*waitingFor_, waitingFor_->path + " was not shown in time")) end();
     return false;
   }
   waitLeft_ -= frameSeconds;
@@ -65,16 +69,15 @@ bool ScriptPlayer::run(const sim::Command& command) {
       }
       return true;
     case Kind::Hold:
-      engine::Input::setKey(command.key, true);
+      game_.pressKey(command.key, true);
       holding_ = &command;
       waitLeft_ = command.seconds;
       return true;
     case Kind::Key:
-      engine::Input::setKey(command.key, command.on);
+      game_.pressKey(command.key, command.on);
       return true;
     case Kind::Tap:
-      if (std::string why = sim::tap(command.path); !why.empty()) return fail(command, why);
-      return true;
+      return tap(command);
     case Kind::Widgets:
       for (const std::string& line : sim::widgetLines()) std::printf("  %s\n", line.c_str());
       return true;
@@ -84,17 +87,33 @@ bool ScriptPlayer::run(const sim::Command& command) {
       return expect(command);
     case Kind::Screenshot:
       engine::Screenshots::capture(command.path);  // written once the next frame is drawn
+      nextFrame_ = true;
       return true;
     case Kind::Autopilot:
-      if (!warnedAutopilot_) {
-        std::printf("script %d: the desktop game has no autopilot; the keys drive\n", command.line);
-        warnedAutopilot_ = true;
-      }
+      game_.setAutopilot(command.on);
       return true;
     case Kind::Quit:
       return false;
   }
   return true;
+}
+
+// A click at the centre of the button, when a finger there would reach it; otherwise the
+// runner's tap says why it can't (and, not reaching the button, taps nothing).
+bool ScriptPlayer::tap(const sim::Command& command) {
+  engine::GameObject* object = engine::Engine::require().findObject(command.path);
+  engine::Button* button = object ? object->getComponent<engine::Button>() : nullptr;
+  if (button && object->activeInHierarchy()) {
+    const engine::Rect& r = button->rect();
+    const glm::vec2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    if (engine::buttonAt(centre) == button) {
+      game_.click(centre);
+      nextFrame_ = true;
+      return true;
+    }
+  }
+  const std::string why = sim::tap(command.path);
+  return why.empty() || fail(command, why);
 }
 
 bool ScriptPlayer::expect(const sim::Command& command) {
@@ -112,9 +131,16 @@ bool ScriptPlayer::expect(const sim::Command& command) {
 }
 
 bool ScriptPlayer::fail(const sim::Command& command, const std::string& why) {
-  std::printf("script %d failed: %s: %s\n", command.line, command.text.c_str(), why.c_str());
+  std::fflush(stdout);
+  std::printf("script line %d failed: %s: %s\n", command.line, command.text.c_str(), why.c_str());
   status_ = kExitScriptFailed;
   return false;
+}
+
+void ScriptPlayer::end() {
+  if (ended_) return;
+  ended_ = true;
+  game_.close();
 }
 
 }  // namespace desktop
