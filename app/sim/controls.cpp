@@ -24,7 +24,10 @@ bool key(engine::Key a, engine::Key b) {
 }  // namespace
 
 void press(const Controls& controls) {
-  auto* buttons = engine::findObjectOfType<engine::vehicle::DrivingButtons>();
+  press(controls, engine::findObjectOfType<engine::vehicle::DrivingButtons>());
+}
+
+void press(const Controls& controls, engine::vehicle::DrivingButtons* buttons) {
   if (!buttons) return;
   hold(buttons->gas, controls.gas);
   hold(buttons->brake, controls.brake);

@@ -2,14 +2,15 @@
 // and reports what happened. With a mode it plays a mission in its environment scene,
 // driven by its autopilot or by a script; with a script alone it starts in the menu scene
 // as the game does and the script walks the menus; with neither it runs a fixed number
-// of frames.
+// of frames. With --career it plays a whole career from the menus, one level after another.
 // Exit status: 0 done, 1 the run failed (bad content, or the progress could not be
-// saved), 2 wrong usage, 3 a script's expect, tap or wait for failed, 4 the mission was
-// not won.
+// saved), 2 wrong usage, 3 a script's expect, tap or wait for failed (or a menu step the
+// career needs), 4 the mission was not won (in a career: one of them).
 #include <CLI/CLI.hpp>
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <limits>
@@ -20,6 +21,7 @@
 #include <system_error>
 #include <vector>
 
+#include "career.h"
 #include "content/DataError.h"
 #include "content/GameContent.h"
 #include "content/ProgressPrefab.h"
@@ -27,6 +29,7 @@
 #include "content/menu/MenuScene.h"
 #include "mission_start.h"
 #include "platform/core/engine.h"
+#include "platform/core/random.h"
 #include "platform/device/application.h"
 #include "runner.h"
 #include "script.h"
@@ -47,6 +50,9 @@ struct Options {
   std::optional<game::GAME_MODES> mode;
   std::optional<int> level;
   std::string script;
+  std::optional<game::GAME_MODES> career;
+  int until = game::MConstants::MAX_LEVELS;
+  std::optional<std::uint64_t> seed;
 };
 
 void boot(const game::content::Catalogue& catalogue) {
@@ -115,15 +121,29 @@ int visitMenus(engine::Engine& engine, const Options& options,
   return runner.runScript(script);
 }
 
+int playCareer(engine::Engine& engine, const Options& options,
+               const std::shared_ptr<const game::content::GameContent>& content) {
+  game::content::registerMenuScene(content);
+  game::content::registerEnvironmentScenes(content);
+  return sim::playCareer(engine, *content, {.mode = *options.career, .until = options.until},
+                         options.frameSeconds);
+}
+
 int run(const Options& options, const std::shared_ptr<const game::content::GameContent>& content,
         const std::vector<sim::Command>& script) {
   engine::Engine engine("boot");
+  if (options.seed) engine::Random::seed(*options.seed);
   if (!options.dataDir.empty()) engine::Application::setDataPath(options.dataDir);
   std::printf("mudwhisker-sim %s, data directory %s\n", engine::Application::version().c_str(),
               engine::Application::dataPath().c_str());
   boot(content->catalogue);
   if (!progressSaved()) return 1;
   int status = 0;
+  if (options.career) {
+    // The career's summary is the last line it says.
+    status = playCareer(engine, options, content);
+    return progressSaved() ? status : 1;
+  }
   if (options.mode) {
     status = playMission(engine, options, content, script);
   } else if (!options.script.empty()) {
@@ -202,8 +222,21 @@ int main(int argc, char** argv) {
   app.add_option("--level", options.level, "the level to play (default: the career's selection)")
       ->check(CLI::Range(1, game::MConstants::MAX_LEVELS))
       ->needs(mode);
-  app.add_option("--script", options.script,
-                 "commands to play the mission with (without --mode: to walk the menus with)");
+  CLI::Option* scriptOption =
+      app.add_option("--script", options.script,
+                     "commands to play the mission with (without --mode: to walk the menus with)");
+  const std::map<std::string, game::GAME_MODES> careers{{"LEVEL", game::GAME_MODES::LEVEL},
+                                                        {"SNOW", game::GAME_MODES::SNOW}};
+  CLI::Option* career = app.add_option("--career", options.career,
+                                       "play a whole career from the menus: LEVEL or SNOW")
+                            ->transform(CLI::CheckedTransformer(careers))
+                            ->excludes(mode)
+                            ->excludes(scriptOption);
+  app.add_option("--until", options.until,
+                 "the career's last level (default: every level the data has)")
+      ->check(CLI::Range(1, game::MConstants::MAX_LEVELS))
+      ->needs(career);
+  app.add_option("--seed", options.seed, "seeds the game's random numbers (default: a fixed seed)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

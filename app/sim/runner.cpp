@@ -1,14 +1,19 @@
 #include "runner.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "controls.h"
+#include "platform/ads/mobile_ads.h"
 #include "platform/core/scene_manager.h"
 #include "platform/device/application.h"
 #include "platform/device/input.h"
 #include "platform/device/screenshots.h"
+#include "platform/device/web_request.h"
+#include "platform/packages/vehicle/driving_buttons.h"
 #include "platform/ui/text.h"
 #include "say.h"
 #include "widgets.h"
@@ -36,11 +41,29 @@ void screenshot(const std::string& name) {
   say("screenshot: " + path.string());
 }
 
+// A request's worker posts its answer before it counts as finished, and the network's
+// callbacks post theirs before flush returns: both are drained by the next frame.
+void awaitOtherThreads(engine::Engine& engine) {
+  if (auto* requests = engine.findSystem<engine::WebRequests>()) {
+    while (requests->running() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  engine::ads::SimulatedNetwork::instance().flush();
+}
+
 }  // namespace
 
 void Runner::frame() {
-  press(autopilotOn_ ? autopilot_.decide(static_cast<float>(frameSeconds_)) : fromKeys());
+  const Controls controls =
+      autopilotOn_ ? autopilot_->decide(static_cast<float>(frameSeconds_)) : fromKeys();
+  // Looked for again only when the ones held are gone or hidden: a look goes through
+  // every object of the scene.
+  if (!buttons_ || !buttons_->gameObject().activeInHierarchy()) {
+    buttons_ = engine::findObjectOfType<engine::vehicle::DrivingButtons>();
+  }
+  press(controls, buttons_.get());
   engine_.step(frameSeconds_);
+  if (steady_) awaitOtherThreads(engine_);
+  if (!narrating_) return;
   narrator_.afterFrame();
   menuNarrator_.afterFrame();
 }
@@ -69,8 +92,18 @@ bool Runner::runUntilActive(const std::string& path, double seconds) {
 }
 
 void Runner::setAutopilot(bool on) {
-  if (autopilotOn_ && !on) autopilot_.release();
+  if (autopilotOn_ && !on) autopilot_->release();
   autopilotOn_ = on;
+}
+
+void Runner::setNarrating(bool on) {
+  narrating_ = on;
+  setStoryTold(on);  // the autopilot's remarks too
+}
+
+void Runner::freshAutopilot() {
+  setAutopilot(false);
+  autopilot_ = std::make_unique<Autopilot>(missions_);
 }
 
 bool Runner::stopped() const { return quit_ || engine::Application::isQuitRequested(); }

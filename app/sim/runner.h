@@ -2,6 +2,7 @@
 // The frame loop of a run: each frame the controls are worked (by the autopilot or by
 // the keys), the engine steps, and the narrators tell what happened in the mission or on
 // the menus.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "platform/core/engine.h"
 #include "script.h"
 
+namespace engine::vehicle {
+class DrivingButtons;
+}  // namespace engine::vehicle
+
 namespace sim {
 
 class Runner {
@@ -20,7 +25,8 @@ class Runner {
          bool autopilotOn = true)
       : engine_(engine),
         frameSeconds_(frameSeconds),
-        autopilot_(missions),
+        missions_(missions),
+        autopilot_(std::make_unique<Autopilot>(missions)),
         autopilotOn_(autopilotOn) {}
 
   void frame();
@@ -33,6 +39,13 @@ class Runner {
   // clock; false when it never was.
   bool runUntilActive(const std::string& path, double seconds);
   void setAutopilot(bool on);
+  // A driver that has seen nothing yet, for the next mission of a run that plays several.
+  void freshAutopilot();
+  // The narrators' story on or off (the career tells its own, a line a mission).
+  void setNarrating(bool on);
+  // On: after each frame the run waits for the work other threads do for it (web requests,
+  // the ad network's callbacks), so it lands in the same frame on every run.
+  void setSteady(bool on) { steady_ = on; }
   bool stopped() const;  // the game asked to quit
 
   // Runs the commands in order; 0 when every one did what it says, 3 when an expect or a
@@ -40,6 +53,7 @@ class Runner {
   int runScript(const std::vector<Command>& commands);
 
   const Narrator& narrator() const { return narrator_; }
+  double frameSeconds() const { return frameSeconds_; }
 
  private:
   bool runCommand(const Command& command);
@@ -47,10 +61,14 @@ class Runner {
 
   engine::Engine& engine_;
   double frameSeconds_;
-  Autopilot autopilot_;
+  const game::content::Missions& missions_;
+  std::unique_ptr<Autopilot> autopilot_;
+  engine::Ref<engine::vehicle::DrivingButtons> buttons_;  // the scene's, while it shows them
   Narrator narrator_;
   MenuNarrator menuNarrator_;
   bool autopilotOn_ = true;
+  bool narrating_ = true;
+  bool steady_ = false;
   bool quit_ = false;
 };
 

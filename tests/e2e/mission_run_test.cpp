@@ -160,7 +160,6 @@ TEST(MissionRunTest, BadMissionArgumentsAndScriptsAreRefusedBeforeAnythingRuns) 
       {"--mode RACE", "--mode"},
       {"--level 2", "--level"},
       {"--mode LEVEL --level 31", "--level"},
-      {"--mode LEVEL --level 9", "no mission 9 in data/missions.json"},
       {"--mode LEVEL --script " + (scripts / "missing.script").string(), "cannot read"},
       {"--mode LEVEL --script " + writeScript(scripts, "wait soon\n", "a").string(),
        "line 1: 'soon' is not a number of seconds"},

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -87,6 +88,12 @@ void WebRequests::start(std::shared_ptr<WebRequest> request, double timeoutSecon
     finished->store(true, std::memory_order_release);
   });
   workers_.push_back({std::move(thread), std::move(finished)});
+}
+
+std::size_t WebRequests::running() const {
+  return static_cast<std::size_t>(
+      std::count_if(workers_.begin(), workers_.end(),
+                    [](const Worker& w) { return !w.finished->load(std::memory_order_acquire); }));
 }
 
 void WebRequests::endFrame() {

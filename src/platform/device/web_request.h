@@ -46,6 +46,8 @@ class WebRequests final : public Subsystem {
   ~WebRequests() override;
   void start(std::shared_ptr<WebRequest> request, double timeoutSeconds);
   void endFrame() override;
+  // Requests still being fetched; once it reads 0 every answer is in the main-thread queue.
+  std::size_t running() const;
 
  private:
   struct Worker {
