@@ -9,7 +9,8 @@
 namespace {
 
 TEST(ShapeMeshTest, EveryNamedShapeFitsTheUnitBoxWithOutwardNormals) {
-  for (const char* name : {"cube", "sphere", "capsule", "cylinder", "wheel", "plane", "quad"}) {
+  for (const char* name :
+       {"cube", "sphere", "capsule", "cylinder", "cone", "wheel", "plane", "quad"}) {
     SCOPED_TRACE(name);
     std::optional<engine::ShapeMesh> mesh = engine::shapeMesh(name);
     ASSERT_TRUE(mesh);
@@ -37,6 +38,27 @@ TEST(ShapeMeshTest, EveryNamedShapeFitsTheUnitBoxWithOutwardNormals) {
     EXPECT_LE(high.z, 0.5f + 1e-5f);
     EXPECT_NEAR(high.x - low.x, 1.0f, 1e-4f);  // the whole box across, so scale is size
   }
+}
+
+TEST(ShapeMeshTest, NamedModelsAreWholeAndTheScaledOnesFitTheUnitBox) {
+  for (const char* name :
+       {"arrow", "lamp", "sign", "hood", "tree-line", "fence", "crates", "coin", "tyre"}) {
+    SCOPED_TRACE(name);
+    std::optional<engine::ShapeMesh> mesh = engine::assetMesh(name);
+    ASSERT_TRUE(mesh);
+    ASSERT_FALSE(mesh->indices.empty());
+    EXPECT_EQ(mesh->indices.size() % 3, 0u);
+    for (std::uint32_t index : mesh->indices) ASSERT_LT(index, mesh->vertices.size());
+    for (const engine::ShapeVertex& v : mesh->vertices)
+      EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+  }
+  // Scaled like the simple shapes: the object's scale is their size.
+  for (const char* name : {"coin", "tyre"}) {
+    const auto [low, high] = engine::meshExtent(*engine::assetMesh(name));
+    EXPECT_GE(glm::min(low.x, glm::min(low.y, low.z)), -0.5f - 1e-5f) << name;
+    EXPECT_LE(glm::max(high.x, glm::max(high.y, high.z)), 0.5f + 1e-5f) << name;
+  }
+  EXPECT_FALSE(engine::assetMesh("cube"));  // the simple shapes are not models
 }
 
 TEST(ShapeMeshTest, AnUnknownNameHasNoShape) {

@@ -1,81 +1,31 @@
 #include "platform/render/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/core/debug.h"
 #include "platform/core/engine.h"
 #include "platform/media/camera.h"
 #include "platform/media/light.h"
-#include "platform/media/mesh_renderer.h"
+#include "platform/media/material.h"
 #include "platform/media/render_settings.h"
-#include "platform/physics/mesh_collider.h"
+#include "platform/packages/vehicle/skid_marks.h"
 #include "platform/render/camera_view.h"
+#include "platform/render/scene_items.h"
+#include "platform/render/scene_shaders.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
-  vUv = aUv;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-// Lambert with ambient, a checker standing in for a texture (so its offset visibly
-// scrolls) and squared-exponential fog.
-constexpr const char* kFragmentShader = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-uniform vec4 uColour;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColour;
-uniform vec3 uAmbient;
-uniform vec3 uCamera;
-uniform int uFog;
-uniform vec3 uFogColour;
-uniform float uFogDensity;
-uniform int uTextured;
-uniform vec2 uTextureOffset;
-uniform vec2 uTextureScale;
-out vec4 oColour;
-void main() {
-  vec3 n = normalize(vNormal);
-  if (dot(n, uCamera - vWorld) < 0.0) n = -n;
-  float diffuse = max(dot(n, -uLightDirection), 0.0);
-  vec3 albedo = uColour.rgb;
-  if (uTextured == 1) {
-    vec2 t = vUv * uTextureScale + uTextureOffset;
-    albedo *= mix(0.78, 1.0, mod(floor(t.x * 4.0) + floor(t.y * 4.0), 2.0));
-  }
-  vec3 lit = albedo * (uAmbient + uLightColour * diffuse);
-  if (uFog == 1) {
-    float d = uFogDensity * length(vWorld - uCamera);
-    lit = mix(uFogColour, lit, clamp(exp(-d * d), 0.0, 1.0));
-  }
-  oColour = vec4(lit, uColour.a);
-}
-)";
-
-// A mud-brown for terrain, which carries no material of its own.
-constexpr glm::vec4 kGroundColour{0.45f, 0.38f, 0.26f, 1.0f};
-// Lights a scene that has no Light: high, a little behind and to the side.
+// Lights a scene that has no sun: high, a little behind and to the side.
 const glm::vec3 kDefaultSun = glm::normalize(glm::vec3(0.4f, -1.0f, 0.3f));
 constexpr glm::vec4 kDefaultSky{0.53f, 0.72f, 0.90f, 1.0f};
+constexpr glm::vec3 kTyreMark{0.09f, 0.08f, 0.07f};
+// Tyre marks never darker than this share of black, so fresh ones still show the ground.
+constexpr float kTyreMarkOpacity = 0.7f;
+// The longest frame the particles are stepped by, so a stall does not empty the air.
+constexpr float kLongestParticleStep = 0.1f;
 
 // The sky pictures drawn as their colour until there are pictures: clear, rainy, and the
 // plain day sky for any other.
@@ -84,11 +34,11 @@ glm::vec4 skyPicture(const std::string& texture) {
   return kDefaultSky;
 }
 
-glm::vec4 skyColour() {
+glm::vec3 skyColour() {
   const Material& sky = RenderSettings::skybox();
-  if (!sky.mainTexture.empty()) return sky.colour * skyPicture(sky.mainTexture);
+  if (!sky.mainTexture.empty()) return glm::vec3(sky.colour * skyPicture(sky.mainTexture));
   // A skybox nobody set is the engine's blank material, not a white sky.
-  return sky.name.empty() ? kDefaultSky : sky.colour;
+  return glm::vec3(sky.name.empty() ? kDefaultSky : sky.colour);
 }
 
 // Every enabled camera fills the whole window and the deepest draws last, so the one on
@@ -101,132 +51,192 @@ const Camera* viewingCamera() {
   return top;
 }
 
-const Light* sun() {
-  for (const Light* light : findObjectsOfType<Light>()) {
-    if (light->isActiveAndEnabled()) return light;
+void uniform(const ShaderProgram& program, const char* name, glm::vec3 value) {
+  glUniform3fv(program.uniform(name), 1, glm::value_ptr(value));
+}
+void uniform(const ShaderProgram& program, const char* name, const glm::mat4& value) {
+  glUniformMatrix4fv(program.uniform(name), 1, GL_FALSE, glm::value_ptr(value));
+}
+
+void setFog(const ShaderProgram& program, glm::vec3 eye) {
+  uniform(program, "uCamera", eye);
+  glUniform1i(program.uniform("uFog"), RenderSettings::fog() ? 1 : 0);
+  uniform(program, "uFogColour", glm::vec3(RenderSettings::fogColour()));
+  glUniform1f(program.uniform("uFogDensity"), RenderSettings::fogDensity());
+}
+
+// False for a degenerate (zero-scale) object, which has nothing to show.
+bool setObjectUniforms(const ShaderProgram& program, const SceneItem& item) {
+  const glm::mat3 linear(item.model);
+  if (std::abs(glm::determinant(linear)) < 1e-12f) return false;
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+  const Material& look = *item.look;
+  uniform(program, "uModel", item.model);
+  glUniformMatrix3fv(program.uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniform4fv(program.uniform("uColour"), 1, glm::value_ptr(look.colour));
+  glUniform1i(program.uniform("uPattern"), texturePattern(look.mainTexture));
+  glUniform1i(program.uniform("uGlow"), glows(look.mainTexture) ? 1 : 0);
+  glUniform2fv(program.uniform("uTextureOffset"), 1, glm::value_ptr(look.mainTextureOffset));
+  glUniform2fv(program.uniform("uTextureScale"), 1, glm::value_ptr(look.mainTextureScale));
+  return true;
+}
+
+void appendSkidMarks(vehicle::SkidMarks& marks, ShapeMesh& out) {
+  const vehicle::SkidMarks::Mesh& strips = marks.mesh();
+  const auto base = static_cast<std::uint32_t>(out.vertices.size());
+  for (std::size_t i = 0; i < strips.vertices.size(); ++i) {
+    const float alpha = i < strips.alphas.size() ? strips.alphas[i] : 1.0f;
+    const glm::vec2 uv = i < strips.uvs.size() ? strips.uvs[i] : glm::vec2(0.0f);
+    out.vertices.push_back(
+        {strips.vertices[i], {0, 1, 0}, uv, glm::vec4(kTyreMark, alpha * kTyreMarkOpacity)});
   }
-  return nullptr;
+  for (std::uint32_t index : strips.triangles) {
+    if (index < strips.vertices.size()) out.indices.push_back(base + index);
+  }
 }
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() : program_(kVertexShader, kFragmentShader) {}
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::SceneRenderer()
+    : shapes_(kShapeVertexShader, kShapeFragmentShader),
+      soft_(kSoftVertexShader, kSoftFragmentShader),
+      sky_(kSkyVertexShader, kSkyFragmentShader) {
+  glGenVertexArrays(1, &skyArray_);
+}
 
-void SceneRenderer::draw(glm::ivec2 pixels) {
-  drawn_ = 0;
+SceneRenderer::~SceneRenderer() { glDeleteVertexArrays(1, &skyArray_); }
+
+void SceneRenderer::draw(glm::ivec2 window) {
+  const RenderQuality quality = RenderQuality::current();
+  stats_ = {};
+  stats_.scenePixels = quality.scenePixels(window);
+  const glm::ivec2 pixels = stats_.scenePixels;
+  const bool scaled = pixels != window;
+  if (scaled) {
+    if (!target_) target_ = std::make_unique<RenderTarget>();
+    target_->bind(pixels);
+  }
   glViewport(0, 0, pixels.x, pixels.y);
-  const glm::vec4 sky = skyColour();
+  const glm::vec3 sky = skyColour();
   glClearColor(sky.r, sky.g, sky.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const Camera* camera = viewingCamera();
-  if (!camera || pixels.x <= 0 || pixels.y <= 0) return;
+  if (camera && pixels.x > 0 && pixels.y > 0) {
+    const CameraView view = CameraView::of(*camera, static_cast<float>(pixels.x) / pixels.y);
+    meshes_.forgetGone();
+    SceneContents scene =
+        gatherScene(*camera, {view.position, view.projection * view.view, quality.drawDistance},
+                    meshes_, Time::time());
+    setLightUniforms(scene, view);
+    drawItems(scene, view);
+    drawSoft(scene, view, quality.particleCap);
+  }
+  if (scaled) target_->presentTo(window);
+  glViewport(0, 0, window.x, window.y);
+}
+
+void SceneRenderer::drawSky(const CameraView& view) {
+  const glm::vec3 sky = skyColour();
+  sky_.use();
+  uniform(sky_, "uInverseViewProjection", glm::inverse(view.projection * view.view));
+  uniform(sky_, "uZenith", sky * 0.8f);
+  uniform(sky_, "uHorizon", glm::mix(sky, glm::vec3(1.0f), 0.45f));
+  const glm::vec3 below =
+      RenderSettings::fog() ? glm::vec3(RenderSettings::fogColour()) : sky * 0.7f;
+  uniform(sky_, "uBelow", below);
+  // Drawn at the far plane after the solid things, so the depth test skips every pixel
+  // they cover.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(skyArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+}
+
+void SceneRenderer::setLightUniforms(const SceneContents& scene, const CameraView& view) {
+  shapes_.use();
+  uniform(shapes_, "uViewProjection", view.projection * view.view);
+  glm::vec3 direction = kDefaultSun;
+  glm::vec3 colour{1.0f};
+  if (scene.sun) {
+    direction = scene.sun->transform().forward();
+    colour = glm::vec3(scene.sun->colour()) * scene.sun->intensity();
+  }
+  uniform(shapes_, "uLightDirection", direction);
+  uniform(shapes_, "uLightColour", colour);
+  uniform(shapes_, "uAmbient", glm::vec3(RenderSettings::ambientLight()));
+  setFog(shapes_, view.position);
+}
+
+void SceneRenderer::drawItems(SceneContents& scene, const CameraView& view) {
+  // Solid things near to far (the depth test then skips hidden pixels), see-through ones
+  // after them far to near.
+  auto solidEnd = std::stable_partition(scene.items.begin(), scene.items.end(),
+                                        [](const SceneItem& i) { return i.look->colour.a >= 1; });
+  std::sort(scene.items.begin(), solidEnd,
+            [](const SceneItem& a, const SceneItem& b) { return a.distance < b.distance; });
+  std::sort(solidEnd, scene.items.end(),
+            [](const SceneItem& a, const SceneItem& b) { return a.distance > b.distance; });
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  program_.use();
-  setFrameUniforms(CameraView::of(*camera, static_cast<float>(pixels.x) / pixels.y));
-  drawGrounds(*camera);
-  drawRenderers(*camera);
+  for (auto item = scene.items.begin(); item != solidEnd; ++item) drawItem(*item);
+  // The sky only where nothing solid stands, then what it shows through.
+  drawSky(view);
+  shapes_.use();
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  for (auto item = solidEnd; item != scene.items.end(); ++item) drawItem(*item);
+  glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::drawItem(const SceneItem& item) {
+  if (!setObjectUniforms(shapes_, item)) return;
+  meshes_.gpu(*item.mesh).draw();
+  ++stats_.drawn;
+}
+
+void SceneRenderer::drawSoft(const SceneContents& scene, const CameraView& view, int particleCap) {
+  const float now = Time::time();
+  const float dt =
+      lastTime_ < 0.0f ? 0.0f : std::clamp(now - lastTime_, 0.0f, kLongestParticleStep);
+  lastTime_ = now;
+  particles_.update(scene.emitters, dt, particleCap);
+
+  soft_.use();
+  uniform(soft_, "uViewProjection", view.projection * view.view);
+  glm::vec3 light = glm::vec3(RenderSettings::ambientLight()) + glm::vec3(0.75f);
+  if (scene.sun) light = glm::vec3(RenderSettings::ambientLight()) + 0.75f * scene.sun->intensity();
+  uniform(soft_, "uLight", glm::min(light, glm::vec3(1.0f)));
+  setFog(soft_, view.position);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -4.0f);
+
+  softTriangles_.vertices.clear();
+  softTriangles_.indices.clear();
+  for (vehicle::SkidMarks* marks : scene.skidMarks) appendSkidMarks(*marks, softTriangles_);
+  stats_.skidQuads = static_cast<int>(softTriangles_.indices.size() / 6);
+  glUniform1i(soft_.uniform("uRound"), 0);
+  softMesh_.upload(softTriangles_, true);
+  softMesh_.draw();
+  glDisable(GL_POLYGON_OFFSET_FILL);
+
+  // The camera's own axes in the world, for quads that face it.
+  const glm::mat3 toWorld = glm::inverse(glm::mat3(view.view));
+  softTriangles_.vertices.clear();
+  softTriangles_.indices.clear();
+  particles_.appendQuads(toWorld[0], toWorld[1], softTriangles_);
+  stats_.particles = particles_.liveCount();
+  glUniform1i(soft_.uniform("uRound"), 1);
+  softMesh_.upload(softTriangles_, true);
+  softMesh_.draw();
+  glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
-}
-
-void SceneRenderer::setFrameUniforms(const CameraView& view) {
-  const glm::mat4 viewProjection = view.projection * view.view;
-  glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(viewProjection));
-  glUniform3fv(program_.uniform("uCamera"), 1, glm::value_ptr(view.position));
-  glm::vec3 direction = kDefaultSun;
-  glm::vec3 colour{1.0f};
-  if (const Light* light = sun()) {
-    direction = light->transform().forward();
-    colour = glm::vec3(light->colour()) * light->intensity();
-  }
-  glUniform3fv(program_.uniform("uLightDirection"), 1, glm::value_ptr(direction));
-  glUniform3fv(program_.uniform("uLightColour"), 1, glm::value_ptr(colour));
-  const glm::vec3 ambient = RenderSettings::ambientLight();
-  glUniform3fv(program_.uniform("uAmbient"), 1, glm::value_ptr(ambient));
-  glUniform1i(program_.uniform("uFog"), RenderSettings::fog() ? 1 : 0);
-  const glm::vec3 fog = RenderSettings::fogColour();
-  glUniform3fv(program_.uniform("uFogColour"), 1, glm::value_ptr(fog));
-  glUniform1f(program_.uniform("uFogDensity"), RenderSettings::fogDensity());
-}
-
-namespace {
-
-// False for a degenerate (zero-scale) object, which has nothing to show.
-bool setObjectUniforms(const ShaderProgram& program, const glm::mat4& model,
-                       const Material& material) {
-  const glm::mat3 linear(model);
-  if (std::abs(glm::determinant(linear)) < 1e-12f) return false;
-  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-  glUniformMatrix4fv(program.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(program.uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform4fv(program.uniform("uColour"), 1, glm::value_ptr(material.colour));
-  glUniform1i(program.uniform("uTextured"), material.mainTexture.empty() ? 0 : 1);
-  glUniform2fv(program.uniform("uTextureOffset"), 1, glm::value_ptr(material.mainTextureOffset));
-  glUniform2fv(program.uniform("uTextureScale"), 1, glm::value_ptr(material.mainTextureScale));
-  return true;
-}
-
-bool visible(const Camera& camera, const GameObject& object) {
-  const int layer = object.layer();
-  if ((camera.cullingMask() & (1u << layer)) == 0) return false;
-  const float distance = glm::length(object.transform().position() - camera.transform().position());
-  return camera.draws(layer, distance);
-}
-
-}  // namespace
-
-void SceneRenderer::drawRenderers(const Camera& camera) {
-  for (const MeshRenderer* renderer : findObjectsOfType<MeshRenderer>()) {
-    if (!renderer->isActiveAndEnabled() || !visible(camera, renderer->gameObject())) continue;
-    const GpuMesh* mesh = shape(renderer->mesh());
-    if (!mesh) continue;
-    if (!setObjectUniforms(program_, renderer->transform().localToWorldMatrix(),
-                           renderer->material()))
-      continue;
-    mesh->draw();
-    ++drawn_;
-  }
-}
-
-void SceneRenderer::drawGrounds(const Camera& camera) {
-  std::erase_if(grounds_, [](const Ground& ground) { return !ground.collider; });
-  Material look;
-  look.colour = kGroundColour;
-  for (MeshCollider* collider : findObjectsOfType<MeshCollider>()) {
-    const GameObject& object = collider->gameObject();
-    if (!collider->isActiveAndEnabled() || object.getComponent<MeshRenderer>()) continue;
-    if ((camera.cullingMask() & (1u << object.layer())) == 0) continue;
-    if (!setObjectUniforms(program_, object.transform().localToWorldMatrix(), look)) continue;
-    ground(*collider).draw();
-    ++drawn_;
-  }
-}
-
-const GpuMesh* SceneRenderer::shape(const std::string& name) {
-  if (auto found = shapes_.find(name); found != shapes_.end()) return found->second.get();
-  std::optional<ShapeMesh> mesh = shapeMesh(name);
-  if (!mesh) {
-    if (std::find(unknownShapes_.begin(), unknownShapes_.end(), name) == unknownShapes_.end()) {
-      unknownShapes_.push_back(name);
-      Debug::logWarning("SceneRenderer: no shape named '" + name + "'; drawn as a cube");
-    }
-    mesh = shapeMesh("cube");
-  }
-  return shapes_.emplace(name, std::make_unique<GpuMesh>(*mesh)).first->second.get();
-}
-
-const GpuMesh& SceneRenderer::ground(MeshCollider& collider) {
-  for (const Ground& ground : grounds_) {
-    if (ground.collider.get() == &collider) return *ground.mesh;
-  }
-  grounds_.push_back({Ref<MeshCollider>(&collider),
-                      std::make_unique<GpuMesh>(meshFromTriangles(collider.mesh()))});
-  return *grounds_.back().mesh;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/render/shape_mesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -84,6 +85,12 @@ ShapeMesh cylinder() {
                  {{0, -1}, {0, -1}, {1, 0}, {1, 0}, {0, 1}, {0, 1}});
 }
 
+ShapeMesh cone() {
+  // A separate base ring keeps the rim sharp; the side's normal leans up by the slope.
+  return revolve({{0, -0.5f}, {0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}},
+                 {{0, -1}, {0, -1}, {1, 0.5f}, {1, 0.5f}});
+}
+
 ShapeMesh wheel() {
   ShapeMesh mesh = cylinder();
   // Y axis onto X: (x, y, z) -> (y, -x, z) keeps the winding.
@@ -107,15 +114,18 @@ std::optional<ShapeMesh> shapeMesh(std::string_view name) {
   if (name == "sphere") return capsuleOf(0.0f, 0.5f);
   if (name == "capsule") return capsuleOf(0.25f, 0.25f);
   if (name == "cylinder") return cylinder();
+  if (name == "cone") return cone();
   if (name == "wheel") return wheel();
   if (name == "plane" || name == "quad") return plane();
   return std::nullopt;
 }
 
-ShapeMesh meshFromTriangles(const TriangleMesh& triangles) {
+ShapeMesh meshFromTriangles(const TriangleMesh& triangles, float uvMetres) {
   ShapeMesh mesh;
   mesh.vertices.reserve(triangles.vertices.size());
-  for (const glm::vec3& p : triangles.vertices) mesh.vertices.push_back({p, {0, 0, 0}, {p.x, p.z}});
+  const float perMetre = uvMetres > 0.0f ? 1.0f / uvMetres : 1.0f;
+  for (const glm::vec3& p : triangles.vertices)
+    mesh.vertices.push_back({p, {0, 0, 0}, glm::vec2(p.x, p.z) * perMetre});
   const std::size_t usable = triangles.indices.size() / 3 * 3;
   for (std::size_t i = 0; i < usable; i += 3) {
     const std::uint32_t a = triangles.indices[i], b = triangles.indices[i + 1],
@@ -131,6 +141,37 @@ ShapeMesh meshFromTriangles(const TriangleMesh& triangles) {
     v.normal = glm::length(v.normal) > 0 ? glm::normalize(v.normal) : glm::vec3(0, 1, 0);
   }
   return mesh;
+}
+
+void appendShape(ShapeMesh& into, const ShapeMesh& part, const glm::mat4& placement,
+                 glm::vec4 colour) {
+  const auto base = static_cast<std::uint32_t>(into.vertices.size());
+  const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(placement)));
+  for (ShapeVertex v : part.vertices) {
+    v.position = glm::vec3(placement * glm::vec4(v.position, 1.0f));
+    const glm::vec3 n = normals * v.normal;
+    v.normal = glm::length(n) > 0.0f ? glm::normalize(n) : glm::vec3(0, 1, 0);
+    v.colour = glm::vec4(glm::vec3(v.colour) * glm::vec3(colour), std::max(v.colour.a, colour.a));
+    into.vertices.push_back(v);
+  }
+  // A mirroring placement turns the triangles inside out; swapping two corners turns
+  // them back.
+  const bool mirrored = glm::determinant(glm::mat3(placement)) < 0.0f;
+  for (std::size_t i = 0; i + 2 < part.indices.size(); i += 3) {
+    into.indices.push_back(base + part.indices[i]);
+    into.indices.push_back(base + part.indices[mirrored ? i + 2 : i + 1]);
+    into.indices.push_back(base + part.indices[mirrored ? i + 1 : i + 2]);
+  }
+}
+
+std::pair<glm::vec3, glm::vec3> meshExtent(const ShapeMesh& mesh) {
+  if (mesh.vertices.empty()) return {glm::vec3(0.0f), glm::vec3(0.0f)};
+  glm::vec3 low(mesh.vertices.front().position), high(low);
+  for (const ShapeVertex& v : mesh.vertices) {
+    low = glm::min(low, v.position);
+    high = glm::max(high, v.position);
+  }
+  return {low, high};
 }
 
 }  // namespace engine
