@@ -1,9 +1,9 @@
 #include "content/environment/EffectsArea.h"
-
 #include "camera/Rotator.h"
 #include "camera/UVScroll.h"
 #include "content/builders/Markers.h"
 #include "content/environment/Paint.h"
+#include "content/world/WheelEffects.h"
 #include "platform/media/mesh_renderer.h"
 
 namespace game::content {
@@ -92,6 +92,8 @@ void buildEffects(engine::Scene& scene, const Ground& ground) {
   for (const ScrollDef& def : kScrolling) addScrolling(root, ground, def);
   for (const SwingDef& def : kSwinging) addSwinging(root, ground, def);
   for (const PropDef& def : kProps) addProp(root, ground, def);
+  // Every vehicle's wheels, the player's and the opponents', leave their marks here.
+  addSkidMarkManager(root);
 }
 
 }  // namespace game::content

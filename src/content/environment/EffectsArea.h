@@ -10,7 +10,8 @@ inline constexpr int kSwingingPropLayer = 16;  // signs and lanterns, drawn to 8
 inline constexpr int kSmallPropLayer = 21;     // fence posts and crates, drawn to 60
 
 // "Effects": scrolling water and mud, swinging signs and lanterns, and the scenery put on
-// the short-draw layers. Scenery only: nothing here collides or takes part in a mission.
+// the short-draw layers, and the scene's skid-mark manager. Scenery only: nothing here
+// collides or takes part in a mission.
 void buildEffects(engine::Scene& scene, const Ground& ground);
 
 }  // namespace game::content

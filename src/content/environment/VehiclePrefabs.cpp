@@ -8,6 +8,7 @@
 #include "content/builders/Prefabs.h"
 #include "content/environment/VehicleCabin.h"
 #include "content/world/Models.h"
+#include "content/world/WheelEffects.h"
 #include "mission/BodyHitRelay.h"
 #include "mission/CargoHitRelay.h"
 #include "mission/Goods2.h"
@@ -81,6 +82,7 @@ void build(engine::GameObject& root, const VehicleDef& def) {
   buildBody(root, def);
   buildCargo(root, def);
   addCabin(root);
+  addWheelEffects(root);
   root.addComponent<OverturnWatch>();
 }
 
