@@ -5,6 +5,7 @@
 
 #include "content/builders/DefCheck.h"
 #include "content/builders/Markers.h"
+#include "content/world/FixedCamera.h"
 #include "content/world/Models.h"
 #include "platform/media/camera.h"
 #include "platform/physics/box_collider.h"
@@ -46,7 +47,8 @@ RampRefs addRamp(engine::GameObject& parent, std::string name, const Pose& pose,
   engine::GameObject& set = addMarker(parent, std::move(name), pose);
   engine::GameObject& deck = addDeck(set, def);
   engine::GameObject& camera = addMarker(set, "RampCamera", def.camera);
-  camera.addComponent<engine::Camera>().setDepth(1.0f);
+  // Over the vehicle camera and the interior view for as long as the ramp shows it.
+  camera.addComponent<engine::Camera>().setDepth(kFixedCameraDepth);
   auto& look = camera.addComponent<SmoothLookAt>();
   look.damping = def.damping;
   look.smooth = def.smooth;
