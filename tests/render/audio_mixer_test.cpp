@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -197,6 +198,18 @@ TEST(AudioFeedTest, EachOneShotIsHeardOnceAndARestartPlaysFromTheTop) {
   const std::vector<float> again = stage.frame(200);
   const Samples& clip = stage.bank.find("checkpoint").samples;
   EXPECT_NEAR(again[150], clip[150] + bark[2550], 2.0f / 32767);
+}
+
+TEST(AudioFeedTest, AWildPitchPlaysAtABoundedRate) {
+  for (float pitch : {std::numeric_limits<float>::quiet_NaN(), 1e9f, -2.0f}) {
+    Stage stage;
+    engine::AudioSource& skid = stage.source("skid");
+    skid.setPitch(pitch);
+    skid.play();
+    stage.frame(2000);
+    const float rate = stage.feed.sources()[0].rate;
+    EXPECT_TRUE(rate >= 0.0f && rate <= 8.0f) << pitch << " gave " << rate;
+  }
 }
 
 TEST(AudioFeedTest, SoundsOnBodiesFadeWithDistanceAndPanToTheirSide) {

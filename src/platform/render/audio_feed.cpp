@@ -18,6 +18,11 @@ constexpr float kNearDistance = 6.0f;
 // How far a sound on one side leans into that ear.
 constexpr float kPanWidth = 0.7f;
 
+// Any pitch a script sets is heard as something: no wild speeds, none that is not a number.
+float playbackRate(float pitch) {
+  return std::isfinite(pitch) ? std::min(std::fabs(pitch), 8.0f) : 1.0f;
+}
+
 }  // namespace
 
 struct AudioFeed::Listener {
@@ -38,7 +43,7 @@ SourceState AudioFeed::stateOf(const AudioSource& source, const Listener& listen
                     .playing = source.isPlaying(),
                     .sound = source.clip().empty() ? nullptr : &bank_.find(source.clip().name),
                     .loop = source.loop() || source.clip().length <= 0.0f,
-                    .rate = std::fabs(source.pitch())};
+                    .rate = playbackRate(source.pitch())};
   float gain = source.effectiveVolume(), pan = 0.0f;
   // Sounds on bodies in the world (vehicles) are placed; the interface's are not.
   if (object.getComponentInParent<Rigidbody>()) {
