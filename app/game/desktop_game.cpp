@@ -254,6 +254,7 @@ void DesktopGame::pointerUp(glm::vec2 windowPoint) {
   const glm::vec2 point = toCanvas(windowPoint);
   engine::Button* button = engine::buttonAt(point);
   if (button && under<engine::Button>(down) == button && !ui_.scrolledThisPress()) {
+    sound_.cue("click");
     button->click();
     return;
   }

@@ -330,6 +330,16 @@ TEST(AudioFeedTest, TheInterfaceCuesSoundWhenTheirObjectsTurnOnOrACoinTurnsOff) 
   }
 }
 
+TEST(AudioFeedTest, AnInterfaceCueIsHeardOnceWithTheNextFrame) {
+  Stage stage;
+  stage.feed.cue("click");
+  stage.frame(16);
+  ASSERT_EQ(stage.feed.shots().size(), 1u);
+  EXPECT_EQ(stage.feed.shots()[0].sound, &stage.bank.find("click"));
+  stage.frame(16);
+  EXPECT_TRUE(stage.feed.shots().empty());
+}
+
 TEST(AudioDeviceTest, OpensWithTheDummyDriverAndRunsSilentWithoutOne) {
   for (const char* driver : {"dummy", "no-such-driver"}) {
     setenv("SDL_AUDIODRIVER", driver, 1);

@@ -47,6 +47,8 @@ void AudioCues::gather(std::vector<SourceState>& sources, std::vector<OneShotSta
     if (on == rule->onActivation) shots.push_back({kKey, &bank_.find(rule->clip), 1.0f});
   });
   wasOn_ = std::move(nowOn);
+  for (const std::string& clip : pending_) shots.push_back({kKey, &bank_.find(clip), 1.0f});
+  pending_.clear();
 }
 
 }  // namespace engine::audio

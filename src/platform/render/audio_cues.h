@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +26,8 @@ class AudioCues {
 
   // Adds the cues' own source and the one-shots of what changed since the last call.
   void gather(std::vector<SourceState>& sources, std::vector<OneShotStart>& shots);
+  // Plays clip once with the next gather: for what the interface does, not an object.
+  void cue(std::string clip) { pending_.push_back(std::move(clip)); }
 
  private:
   // The cue an object stands for, or none; and whether it sounds on turning on or off.
@@ -36,6 +39,7 @@ class AudioCues {
 
   AudioBank& bank_;
   std::unordered_map<std::uint64_t, bool> wasOn_;  // by object serial
+  std::vector<std::string> pending_;
 };
 
 }  // namespace engine::audio

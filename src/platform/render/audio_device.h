@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/render/audio_bank.h"
 #include "platform/render/audio_feed.h"
@@ -19,6 +20,8 @@ class AudioDevice {
 
   // On the main thread, after the engine's frame.
   void feed();
+  // A sound of the interface itself (a button's click), heard with the next feed.
+  void cue(std::string clip) { feed_.cue(std::move(clip)); }
   bool open() const { return device_ != 0; }
 
  private:

@@ -30,6 +30,7 @@ class AudioFeed {
   explicit AudioFeed(AudioBank& bank) : bank_(bank), cues_(bank) {}
 
   void gather();
+  void cue(std::string clip) { cues_.cue(std::move(clip)); }
   std::span<const SourceState> sources() const { return sources_; }
   std::span<const OneShotStart> shots() const { return shots_; }
 
