@@ -53,6 +53,10 @@ void awaitOtherThreads(engine::Engine& engine) {
 }  // namespace
 
 void Runner::frame() {
+  // Before the step for the work started between frames (a scene loaded at once starts its
+  // probe as it wakes, a tap asks for an ad), after it for the work the frame started, so
+  // what is read between frames has settled too.
+  if (steady_) awaitOtherThreads(engine_);
   const Controls controls =
       autopilotOn_ ? autopilot_->decide(static_cast<float>(frameSeconds_)) : fromKeys();
   // Looked for again only when the ones held are gone or hidden: a look goes through

@@ -43,8 +43,8 @@ class Runner {
   void freshAutopilot();
   // The narrators' story on or off (the career tells its own, a line a mission).
   void setNarrating(bool on);
-  // On: after each frame the run waits for the work other threads do for it (web requests,
-  // the ad network's callbacks), so it lands in the same frame on every run.
+  // On: before and after each frame the run waits for the work other threads do for it
+  // (web requests, the ad network's callbacks), so it lands in the same frame on every run.
   void setSteady(bool on) { steady_ = on; }
   bool stopped() const;  // the game asked to quit
 
