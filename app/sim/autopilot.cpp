@@ -113,15 +113,6 @@ float cornerSpeed(float degrees) {
   return std::sqrt(kSideGrip * radius);
 }
 
-engine::vehicle::DrivingButtons* drivingButtons() {
-  return engine::findObjectOfType<engine::vehicle::DrivingButtons>();
-}
-
-bool controlsShown() {
-  auto* buttons = drivingButtons();
-  return buttons && buttons->enabled() && buttons->gas && buttons->gas->isActiveAndEnabled();
-}
-
 // The dog of a dog mission while the player walks it, and where it gets in.
 struct DogWalk {
   engine::ThirdPersonUserControl* hand;
@@ -143,15 +134,6 @@ std::optional<DogWalk> dogWalk() {
   engine::Transform* entry = parked ? parked->transform().find("Entry") : nullptr;
   if (!hand || !hand->isActiveAndEnabled() || !entry) return std::nullopt;
   return DogWalk{hand, entry};
-}
-
-// The skip button of a crane's cut-scene while it is on screen.
-engine::GameObject* cutSceneSkip() {
-  engine::GameObject* skip = nullptr;
-  if (auto* crane = engine::findObjectOfType<game::CraneAnimation>())
-    skip = crane->SkipButton.get();
-  if (!skip && game::CraneWorking::instance) skip = game::CraneWorking::instance->SkipButton.get();
-  return skip && skip->activeInHierarchy() ? skip : nullptr;
 }
 
 void tapOrSay(const std::string& path) {
@@ -212,8 +194,8 @@ Controls Autopilot::decide(float frameSeconds) {
   walkDog();
   startBriefing(frameSeconds);
   watchCutScene(frameSeconds);
-  engine::Transform* vehicle = playerVehicle();
-  if (!vehicle || game::MConstants::isGameOver || !controlsShown()) return {};
+  engine::Transform* vehicle = playerVehicle(frameSeconds);
+  if (!vehicle || game::MConstants::isGameOver || !controlsShown(frameSeconds)) return {};
   if (vehicle != vehicle_.get()) followVehicle(*vehicle);
   return drive(*vehicle, frameSeconds);
 }
@@ -255,7 +237,7 @@ void Autopilot::startBriefing(float frameSeconds) {
 
 // A player watches the crane load the dog; one that drags on is skipped.
 void Autopilot::watchCutScene(float frameSeconds) {
-  engine::GameObject* skip = cutSceneSkip();
+  engine::GameObject* skip = cutSceneSkip(frameSeconds);
   if (!skip) {
     cutSceneSeconds_ = 0.0f;
     return;
@@ -270,14 +252,27 @@ void Autopilot::watchCutScene(float frameSeconds) {
 
 // The vehicle the player drives: the spawned one, or the one a vehicle switch handed the
 // camera to once the spawned one is gone.
-engine::Transform* Autopilot::playerVehicle() {
+engine::Transform* Autopilot::playerVehicle(float frameSeconds) {
   if (game::VehicleSpawner::instance) {
     if (engine::Transform* spawned = game::VehicleSpawner::instance->playerTransform.get()) {
       return spawned;
     }
   }
-  auto* camera = engine::findObjectOfType<engine::vehicle::VehicleCamera>();
+  auto* camera = camera_.get(frameSeconds);
   return camera ? camera->playerVehicle() : nullptr;
+}
+
+bool Autopilot::controlsShown(float frameSeconds) {
+  auto* buttons = buttons_.get(frameSeconds);
+  return buttons && buttons->enabled() && buttons->gas && buttons->gas->isActiveAndEnabled();
+}
+
+// The skip button of a crane's cut-scene while it is on screen.
+engine::GameObject* Autopilot::cutSceneSkip(float frameSeconds) {
+  engine::GameObject* skip = nullptr;
+  if (auto* crane = crane_.get(frameSeconds)) skip = crane->SkipButton.get();
+  if (!skip && game::CraneWorking::instance) skip = game::CraneWorking::instance->SkipButton.get();
+  return skip && skip->activeInHierarchy() ? skip : nullptr;
 }
 
 // A new vehicle: at the start of a mission a route to plan; after a vehicle switch, the
@@ -549,7 +544,7 @@ Controls Autopilot::drive(engine::Transform& vehicle, float frameSeconds) {
   const float off = turnTo(forward, direction(at, aim.point));
   const Sight sight = look(vehicle, off, kmh);
   steerTowards(controls, {.wanted = std::clamp(sight.turn / kFullLock, -1.0f, 1.0f),
-                          .current = drivingButtons()->currentInput().steer});
+                          .current = buttons_.get(frameSeconds)->currentInput().steer});
   const float wanted = speedFor(at, off, aim, sight);
   if (kmh < wanted - 1.0f) {
     controls.gas = true;

@@ -17,8 +17,12 @@
 
 #include "content/Missions.h"
 #include "controls.h"
+#include "platform/core/engine.h"
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
+#include "platform/packages/vehicle/driving_buttons.h"
+#include "platform/packages/vehicle/vehicle_camera.h"
+#include "world/CraneAnimation.h"
 
 namespace engine {
 class Collider;
@@ -28,6 +32,27 @@ class LevelsManager;
 }
 
 namespace sim {
+
+// A scene object looked up by its type: kept while it lives and, while there is none,
+// looked for again at most every half second of game time, so that a frame does not scan
+// the whole scene for it.
+template <typename T>
+class Found {
+ public:
+  T* get(float frameSeconds) {
+    if (T* found = found_.get()) return found;
+    wait_ -= frameSeconds;
+    if (wait_ > 0.0f) return nullptr;
+    wait_ = kLookAgainSeconds;
+    found_ = engine::findObjectOfType<T>();
+    return found_.get();
+  }
+
+ private:
+  static constexpr float kLookAgainSeconds = 0.5f;
+  engine::Ref<T> found_;
+  float wait_ = 0.0f;
+};
 
 class Autopilot {
  public:
@@ -72,7 +97,9 @@ class Autopilot {
   void walkDog();
   void startBriefing(float frameSeconds);
   void watchCutScene(float frameSeconds);
-  static engine::Transform* playerVehicle();
+  engine::Transform* playerVehicle(float frameSeconds);
+  bool controlsShown(float frameSeconds);
+  engine::GameObject* cutSceneSkip(float frameSeconds);
   void followVehicle(engine::Transform& vehicle);
   void planRoute(glm::vec2 start);
   void lookAtTheLevel();
@@ -95,6 +122,9 @@ class Autopilot {
   static void steerTowards(Controls& controls, Steer steer);
 
   const game::content::Missions& missions_;
+  Found<engine::vehicle::DrivingButtons> buttons_;
+  Found<engine::vehicle::VehicleCamera> camera_;
+  Found<game::CraneAnimation> crane_;
   const game::content::Mission* mission_ = nullptr;
   engine::Ref<engine::Transform> vehicle_;
   engine::Ref<game::LevelsManager> scene_;  // the scene the route was planned in
