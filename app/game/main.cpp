@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../sim/engine_log.h"
 #include "../sim/mission_start.h"
 #include "../sim/script.h"
 #include "content/DataError.h"
@@ -137,12 +138,15 @@ int main(int argc, char** argv) {
   app.add_option("--frame-time", options.frameSeconds,
                  "seconds each frame steps the game (default: the real time)")
       ->check(CLI::PositiveNumber);
+  bool verbose = false;
+  app.add_flag("--verbose", verbose, "also show the engine's information lines");
   app.allow_extras();  // the runner's own options, for --headless
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : 2;
   }
+  sim::showEngineLog(verbose);
   if (!options.headless && !app.remaining().empty()) {
     return usage("not an option of the window: " + app.remaining().front());
   }

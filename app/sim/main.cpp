@@ -27,6 +27,7 @@
 #include "content/ProgressPrefab.h"
 #include "content/environment/EnvironmentScenes.h"
 #include "content/menu/MenuScene.h"
+#include "engine_log.h"
 #include "mission_start.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
@@ -237,11 +238,14 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, game::MConstants::MAX_LEVELS))
       ->needs(career);
   app.add_option("--seed", options.seed, "seeds the game's random numbers (default: a fixed seed)");
+  bool verbose = false;
+  app.add_flag("--verbose", verbose, "also show the engine's information lines");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : 2;
   }
+  sim::showEngineLog(verbose);
   options.framesGiven = frames->count() > 0;
   std::shared_ptr<const game::content::GameContent> content;
   std::vector<sim::Command> script;

@@ -112,7 +112,10 @@ TEST(CareerTest, OneSeedGivesTheSameRunAndSaveOnlineWithItsVideosAndAnotherSeedA
   };
   const auto play = [&](const char* seed, const char* until) {
     auto dir = dataDir("mw-sim-e2e-career-seed", server.url());
-    Run run{career(dir, std::string("--career SNOW --until ") + until + " --seed " + seed), {}};
+    // --verbose: the probe's verdict is an information line of the engine log.
+    Run run{
+        career(dir, std::string("--verbose --career SNOW --until ") + until + " --seed " + seed),
+        {}};
     run.save = saveBytes(dir);
     std::filesystem::remove_all(dir);
     return run;

@@ -32,7 +32,9 @@ std::filesystem::path offlineDir(const char* name) {
 
 SimRun visit(const std::filesystem::path& dir, const std::string& script) {
   std::ofstream(dir / "visit.script") << script;
-  return runSim("--data-dir " + dir.string() + " --script " + (dir / "visit.script").string());
+  // --verbose: the connectivity probe's verdict is an information line of the engine log.
+  return runSim("--data-dir " + dir.string() + " --verbose --script " +
+                (dir / "visit.script").string());
 }
 
 // Where each line stands in the output, in order; npos from the first one missing.

@@ -33,6 +33,19 @@ TEST(SimTest, FirstRunLeavesASaveAndSaysWhere) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(SimTest, TheEngineLogsInformationLinesOnlyWhenAskedTo) {
+  // A driven mission logs its tyre marks every physics step: shown with --verbose only.
+  auto dir = std::filesystem::temp_directory_path() / "mw-sim-e2e-verbose";
+  for (const bool verbose : {false, true}) {
+    std::filesystem::remove_all(dir);
+    SimRun run = runSim("--data-dir " + dir.string() + " --mode LEVEL --level 2 --frames 200" +
+                        (verbose ? " --verbose" : ""));
+    EXPECT_EQ(says(run, "Point ("), verbose) << run.output;
+    EXPECT_TRUE(says(run, "vehicle: ")) << run.output;  // the story is told either way
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(SimTest, AFirstSaveThatCannotBeWrittenFailsTheRunAndSaysWhy) {
   auto dir = std::filesystem::temp_directory_path() / "mw-sim-e2e-unsaved";
   std::filesystem::remove_all(dir);

@@ -36,8 +36,12 @@ void write(LogLevel level, std::string_view message) {
   if (log.sink) {
     log.sink(level, line);
   } else {
-    std::fprintf(stderr, "%s%s\n", prefix(level), line.c_str());
+    writeToStderr(level, line);
   }
+}
+
+void writeToStderr(LogLevel level, const std::string& line) {
+  std::fprintf(stderr, "%s%s\n", prefix(level), line.c_str());
 }
 
 void log(std::string_view message) { write(LogLevel::Info, message); }
