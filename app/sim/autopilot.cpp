@@ -12,6 +12,7 @@
 #include "mission/VehicleSpawner.h"
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
+#include "platform/core/scene_manager.h"
 #include "platform/device/input.h"
 #include "platform/packages/character/third_person_user_control.h"
 #include "platform/packages/vehicle/car_controller.h"
@@ -295,6 +296,16 @@ void Autopilot::planRoute(glm::vec2 start) {
   line_.clear();
   next_ = 0;
   from_ = start;
+  mission_ = nullptr;
+  round_ = game::MConstants::CurrentGameMode == game::GAME_MODES::FREE;
+  if (round_) {
+    // Free driving has no mission: the round of this environment's free checkpoints.
+    const int environment = engine::SceneManager::activeScene().buildIndex();
+    if (const game::content::FreeDriving* free = missions_.freeIn(environment)) {
+      for (glm::vec3 point : free->drivingLine()) line_.push_back(flat(point));
+    }
+    return;
+  }
   mission_ = missions_.level(game::MConstants::CurrentLevelNumber);
   if (!mission_) return;
   for (glm::vec3 point : mission_->drivingLine()) line_.push_back(flat(point));
@@ -326,13 +337,16 @@ void Autopilot::lookAtTheLevel() {
 }
 
 void Autopilot::advance(glm::vec2 at) {
-  while (next_ < line_.size()) {
+  // At most one pass over the line a frame: a round whose points are all within reach
+  // would otherwise go round for ever.
+  for (std::size_t passed = 0; next_ < line_.size() && passed < line_.size(); ++passed) {
     const glm::vec2 point = line_[next_];
     const float distance = glm::length(point - at);
     const bool beyond = glm::dot(at - point, direction(from_, point)) > 0.0f;
     if (distance > kReach && !(beyond && distance < kOvershoot)) return;
     from_ = point;
     ++next_;
+    if (round_ && next_ == line_.size()) next_ = 0;  // round and round
   }
 }
 

@@ -138,6 +138,7 @@ class Autopilot {
   float cutSceneSeconds_ = 0.0f;
   float stuckSeconds_ = 0.0f;
   float waitedSeconds_ = 0.0f;
+  bool round_ = false;  // free driving: the line is a round, driven over and over
   bool walking_ = false;
   bool toldWaiting_ = false;
   bool toldRamp_ = false;
