@@ -15,6 +15,7 @@
 #include "platform/render/framebuffer.h"
 #include "platform/render/key_map.h"
 #include "platform/render/letterbox.h"
+#include "platform/render/screen_capture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/hit_test.h"
 #include "platform/ui/scroll_rect.h"
@@ -44,12 +45,9 @@ std::string freeShotName() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
   localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "mudwhisker-%Y-%m-%d_%H-%M-%S", &local);
-  std::string name = std::string(stamp) + ".png";
-  for (int n = 2; std::filesystem::exists(engine::Application::dataPath() / name); ++n)
-    name = std::string(stamp) + "-" + std::to_string(n) + ".png";
-  return name;
+  char name[40];
+  std::strftime(name, sizeof name, "mudwhisker-%Y-%m-%d_%H-%M-%S.png", &local);
+  return engine::Screenshots::unusedName(name);
 }
 
 // The physical key that SDL reports for an engine key.
@@ -279,23 +277,38 @@ void DesktopGame::wheel(float notches) {
 // Drawn from the engine's frame, after every lateUpdate:
 void DesktopGame::render() {
   const glm::ivec2 pixels = window_.drawableSize();
-  // 1. The 3D scene through the camera on top.
-  scene_.draw(pixels);
-  // 2. The widgets, the key help over them while F1 has it on.
-  engine::PointerState pointer{.pressed = mouseHeld_ ? pressed_.get() : nullptr};
-  ui_.draw(pixels, static_cast<float>(lastStep_), pointer, help_);
-  // 3. The screenshots asked for since the last frame, read back from this one.
-  writeScreenshots();
+  // 1. The screenshots asked for at more than the window's size, each drawn off-screen at
+  //    its own size first, so the window's frame below is drawn just as without them.
+  writeScreenshots(pixels, true);
+  // 2. The window's frame: the 3D scene, the widgets over it.
+  drawFrame(pixels);
+  // 3. The screenshots at the window's size, read back from this frame.
+  writeScreenshots(pixels, false);
+  pendingShots_.clear();
 }
 
-void DesktopGame::writeScreenshots() {
-  if (pendingShots_.empty()) return;
-  const engine::RgbaPicture picture = engine::readFramebuffer(window_.drawableSize());
+// The scene through the camera on top, the widgets over it, the key help over them while
+// F1 has it on: into the frame buffer bound, `pixels` large.
+void DesktopGame::drawFrame(glm::ivec2 pixels) {
+  scene_.draw(pixels);
+  engine::PointerState pointer{.pressed = mouseHeld_ ? pressed_.get() : nullptr};
+  ui_.draw(pixels, static_cast<float>(lastStep_), pointer, help_);
+}
+
+void DesktopGame::writeScreenshots(glm::ivec2 window, bool superSized) {
   for (const engine::Screenshots::Request& shot : pendingShots_) {
-    if (engine::writePng(shot.path, picture))
-      engine::Debug::log("Screenshot " + shot.path.string());
+    if ((shot.superSize > 1) != superSized) continue;
+    try {
+      const engine::RgbaPicture picture =
+          superSized ? engine::captureFrame(window, shot.superSize,
+                                            [this](glm::ivec2 pixels) { drawFrame(pixels); })
+                     : engine::readFramebuffer(window);
+      if (engine::writePng(shot.path, picture))
+        engine::Debug::log("Screenshot " + shot.path.string());
+    } catch (const std::exception& e) {
+      engine::Debug::logError("Screenshot " + shot.path.string() + " failed: " + e.what());
+    }
   }
-  pendingShots_.clear();
 }
 
 }  // namespace desktop

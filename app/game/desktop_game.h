@@ -2,7 +2,8 @@
 // The desktop game's frame loop: SDL events into the engine's Input and the widgets' hit
 // test, the driving controls worked by the keys or by the runner's autopilot, the engine
 // stepped by real time, then the scene and the widgets drawn through the engine's render
-// hook, screenshots read back from the finished frame.
+// hook, screenshots read back from the finished frame or drawn once more at a multiple of
+// the window's size.
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -67,7 +68,9 @@ class DesktopGame {
   void workControls();
   void narrate();
   void render();
-  void writeScreenshots();
+  void drawFrame(glm::ivec2 pixels);
+  // The pending shots at more than the window's size (`superSized`) or at its size.
+  void writeScreenshots(glm::ivec2 window, bool superSized);
   glm::vec2 toCanvas(glm::vec2 windowPoint) const;
   glm::vec2 toTouch(glm::vec2 windowPoint) const;
 

@@ -35,7 +35,8 @@ void ScreenShotTaker::update() {
   } else if (Input::getKeyDown(Key::R)) {
     engine::Time::setTimeScale(1.0f);
   } else if (Input::getKeyDown(Key::S)) {
-    engine::Screenshots::capture(fileName(localNow()), kSuperSize);
+    // A second picture in the same second gets a number rather than replacing the first.
+    engine::Screenshots::capture(engine::Screenshots::unusedName(fileName(localNow())), kSuperSize);
   }
 }
 

@@ -284,6 +284,10 @@ TEST(ScreenShotTaker, PFreezesRRunsAndSSavesAPictureAtFourTimesTheResolution) {
   press({Key::R, Key::S});
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
   EXPECT_EQ(shots.size(), 1u);
+  // Another picture straight after, most likely in the same second: it keeps the first.
+  press({Key::S});
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_NE(shots[1].path, shots[0].path);
 }
 
 }  // namespace

@@ -218,7 +218,8 @@ TEST_F(DesktopWindowTest, ClosingTheWindowMidMissionExitsZeroAndLeavesTheSaveWho
 }
 
 // F12 anywhere, and S in a mission (the game's promotional screenshot key), write PNGs of
-// the window into the data directory, named by the date and time.
+// the window into the data directory, named by the date and time: F12's at the window's
+// size, S's at four times it.
 TEST_F(DesktopWindowTest, TheScreenshotKeysWritePicturesIntoTheDataDirectory) {
   const Outcome run = play("--mode LEVEL --level 1", R"(autopilot on
 wait for Canvas/Hud/Timer 60
@@ -243,7 +244,9 @@ wait 0.2
     if (!isF12 && !isS) continue;
     const std::optional<engine::RgbaPicture> shot = engine::readPng(entry.path());
     ASSERT_TRUE(shot) << name;
-    EXPECT_EQ(shot->width, 1280) << name;
+    const int times = isS ? 4 : 1;
+    EXPECT_EQ(shot->width, 1280 * times) << name;
+    EXPECT_EQ(shot->height, 720 * times) << name;
     (isF12 ? f12Shots : sShots) += 1;
   }
   EXPECT_EQ(f12Shots, 1) << run.output;

@@ -29,6 +29,24 @@ std::filesystem::path Screenshots::capture(std::string_view fileName, int superS
   return request.path;
 }
 
+std::string Screenshots::unusedName(std::string_view fileName) {
+  const std::filesystem::path wanted = std::filesystem::path(fileName).filename();
+  const std::filesystem::path folder = Application::dataPath();
+  auto taken = [&](const std::filesystem::path& name) {
+    const std::filesystem::path path = folder / name;
+    for (const Request& request : self().requests_) {
+      if (request.path == path) return true;
+    }
+    std::error_code unreadable;
+    return std::filesystem::exists(path, unreadable);
+  };
+  std::filesystem::path name = wanted;
+  for (int n = 2; taken(name); ++n) {
+    name = wanted.stem().string() + "-" + std::to_string(n) + wanted.extension().string();
+  }
+  return name.string();
+}
+
 const std::vector<Screenshots::Request>& Screenshots::requests() { return self().requests_; }
 
 void Screenshots::setCaptureHook(CaptureHook hook) { self().hook_ = std::move(hook); }

@@ -21,6 +21,10 @@ class Screenshots final : public Subsystem {
   // Only the file name of `fileName` is kept and placed in the data directory, so a name
   // with folders in it can't write elsewhere. Returns the path of the picture.
   static std::filesystem::path capture(std::string_view fileName, int superSize = 1);
+  // `fileName` when no picture by that name is in the data directory or asked for already;
+  // otherwise that name with "-2", "-3", ... before its extension. Pictures named by the
+  // second they were taken in so never replace one another.
+  static std::string unusedName(std::string_view fileName);
   static const std::vector<Request>& requests();
   static void setCaptureHook(CaptureHook hook);
 

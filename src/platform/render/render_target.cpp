@@ -34,12 +34,12 @@ void RenderTarget::bind(glm::ivec2 pixels) {
   }
 }
 
-void RenderTarget::presentTo(glm::ivec2 window) const {
+void RenderTarget::presentTo(glm::ivec2 pixels, GLuint destination) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, pixels_.x, pixels_.y, 0, 0, window.x, window.y, GL_COLOR_BUFFER_BIT,
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+  glBlitFramebuffer(0, 0, pixels_.x, pixels_.y, 0, 0, pixels.x, pixels.y, GL_COLOR_BUFFER_BIT,
                     GL_LINEAR);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }
 
 }  // namespace engine

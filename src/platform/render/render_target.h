@@ -16,8 +16,9 @@ class RenderTarget {
 
   // Makes it `pixels` large (keeping it when it already is) and draws into it from now on.
   void bind(glm::ivec2 pixels);
-  // Stretches it over the window's frame buffer, which is drawn into from then on.
-  void presentTo(glm::ivec2 window) const;
+  // Stretches it over `pixels` of the frame buffer `destination` (0: the window's), which
+  // is drawn into from then on.
+  void presentTo(glm::ivec2 pixels, GLuint destination = 0) const;
 
  private:
   GLuint framebuffer_ = 0;

@@ -112,6 +112,9 @@ void SceneRenderer::draw(glm::ivec2 window) {
   stats_.scenePixels = quality.scenePixels(window);
   const glm::ivec2 pixels = stats_.scenePixels;
   const bool scaled = pixels != window;
+  // Where the frame goes: the window's, or a screenshot's larger picture.
+  GLint destination = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination);
   if (scaled) {
     if (!target_) target_ = std::make_unique<RenderTarget>();
     target_->bind(pixels);
@@ -131,7 +134,7 @@ void SceneRenderer::draw(glm::ivec2 window) {
     drawItems(scene, view);
     drawSoft(scene, view, quality.particleCap);
   }
-  if (scaled) target_->presentTo(window);
+  if (scaled) target_->presentTo(window, static_cast<GLuint>(destination));
   glViewport(0, 0, window.x, window.y);
 }
 

@@ -34,7 +34,8 @@ class SceneRenderer {
   SceneRenderer();
   ~SceneRenderer();
 
-  // Fills `window` pixels of the window's frame buffer; the sky alone when no camera is on.
+  // Fills `window` pixels of the frame buffer bound (the window's, or a screenshot's); the
+  // sky alone when no camera is on.
   void draw(glm::ivec2 window);
   const FrameStats& lastFrame() const { return stats_; }
 

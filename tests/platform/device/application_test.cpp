@@ -154,4 +154,16 @@ TEST(ScreenshotsTest, PicturesGoIntoTheDataDirectoryWhateverTheNameSays) {
   EXPECT_THROW(engine::Screenshots::capture("shots/"), std::invalid_argument);
 }
 
+TEST(ScreenshotsTest, ANameTakenOnDiskOrByARequestGetsTheNextNumber) {
+  World world;
+  using engine::Screenshots;
+  const std::string name = "2024-05-01_10-20-30.png";
+  EXPECT_EQ(Screenshots::unusedName(name), name);
+  std::ofstream(world.dataDir() / name) << "a picture of an earlier frame";
+  EXPECT_EQ(Screenshots::unusedName(name), "2024-05-01_10-20-30-2.png");
+  Screenshots::capture("2024-05-01_10-20-30-2.png", 4);  // asked for, not written yet
+  EXPECT_EQ(Screenshots::unusedName(name), "2024-05-01_10-20-30-3.png");
+  EXPECT_EQ(Screenshots::unusedName("../elsewhere/" + name), "2024-05-01_10-20-30-3.png");
+}
+
 }  // namespace
