@@ -133,6 +133,24 @@ TEST(CareerTest, OneSeedGivesTheSameRunAndSaveOnlineWithItsVideosAndAnotherSeedA
             linesStarting(first.sim.output, "level 1 "));
 }
 
+TEST(CareerTest, TheFirstTenLevelsMeetEveryKindOfMissionAndAreAllWon) {
+  // From the starting balances: dog, run, laps, pick-up, crane and survival all come up by
+  // level 10, and the career earns its way to the vehicles and environments they need.
+  auto dir = dataDir("mw-sim-e2e-career-kinds");
+  SimRun run = career(dir, "--career LEVEL --until 10 --seed 5");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::vector<std::string> missions = linesStarting(run.output, "level ");
+  ASSERT_EQ(missions.size(), 10u) << run.output;
+  for (const char* kind : {"dog", "run", "laps", "pickup", "crane", "survival"}) {
+    EXPECT_TRUE(says(run, std::string(" LEVEL ") + kind + ": won")) << kind << "\n" << run.output;
+  }
+  EXPECT_TRUE(lastLine(run.output).starts_with("career LEVEL: 10/10 won, game time "))
+      << run.output;
+  EXPECT_EQ(savedRecord(dir).LastUnlockedLevel, 11);
+  EXPECT_FALSE(says(run, "warning: ")) << run.output;
+  std::filesystem::remove_all(dir);
+}
+
 TEST(CareerTest, BadCareerArgumentsAreRefusedBeforeAnythingRuns) {
   struct Case {
     const char* arguments;
