@@ -2,7 +2,6 @@
 // end and 10,000 static interstitials shown and closed. Prints the counts before and
 // after and exits 1 when a video was granted other than once, a handler was added twice,
 // the main-thread queue kept work, a slot kept an old ad object, or a count grew.
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "monetization/MediationInitialization.h"
 #include "platform/ads/mobile_ads.h"
 #include "platform/testkit/world.h"
+#include "resident_memory.h"
 
 namespace {
 
@@ -27,13 +27,6 @@ struct Counts {
   long rssKb;
 };
 
-long residentKb() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 Counts counts(engine::testkit::World& world) {
   engine::Engine& e = world.engine();
   return {e.activeScene().objects().size() + e.persistentScene().objects().size(),
@@ -42,7 +35,7 @@ Counts counts(engine::testkit::World& world) {
           engine::MainThreadQueue::pending(),
           engine::ads::SimulatedNetwork::instance().pendingCallbacks(),
           engine::ads::SimulatedNetwork::instance().liveAdObjects(),
-          residentKb()};
+          bench::residentKb()};
 }
 
 void print(const char* when, const Counts& c) {

@@ -7,7 +7,6 @@
 // calls, routines, the main-thread queue and RSS after a warm-up and at the end (each
 // taken between two panels, well after a revive), and exits 1 when any of them grew, the
 // vehicle never got going or left the map, or a panel did not come.
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +35,7 @@
 #include "platform/packages/vehicle/driving_button.h"
 #include "platform/packages/vehicle/driving_buttons.h"
 #include "platform/testkit/world.h"
+#include "resident_memory.h"
 #include "state/MConstants.h"
 
 namespace {
@@ -65,20 +65,13 @@ struct Counts {
   long rssKb;
 };
 
-long residentKb() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 Counts counts(engine::Engine& e) {
   return {e.activeScene().objects().size() + e.persistentScene().objects().size(),
           e.handles().liveCount(),
           e.invokes().count(),
           e.routines().count(),
           engine::MainThreadQueue::pending(),
-          residentKb()};
+          bench::residentKb()};
 }
 
 void print(const char* when, const Counts& c) {
