@@ -8,7 +8,6 @@
 #include "content/builders/Prefabs.h"
 #include "content/environment/VehicleCabin.h"
 #include "content/world/Models.h"
-#include "content/world/WheelEffects.h"
 #include "mission/BodyHitRelay.h"
 #include "mission/CargoHitRelay.h"
 #include "mission/Goods2.h"
@@ -82,7 +81,7 @@ void build(engine::GameObject& root, const VehicleDef& def) {
   buildBody(root, def);
   buildCargo(root, def);
   addCabin(root);
-  addWheelEffects(root);
+  addWheelEffects(root, def.wheelEffects);
   root.addComponent<OverturnWatch>();
 }
 
@@ -98,6 +97,7 @@ void check(const VehicleDef& def) {
   check.above("cargoHoldSeconds", def.cargoHoldSeconds, 0.0f);
   check.positive("build.bodySize", def.build.bodySize);
   check.above("build.mass", def.build.mass, 0.0f);
+  game::content::check(def.wheelEffects);
 }
 
 engine::Prefab vehiclePrefab(std::string name, const VehicleDef& def) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/Catalogue.h"
+#include "content/world/WheelEffects.h"
 #include "platform/core/prefab.h"
 #include "platform/packages/vehicle/car_builder.h"
 
@@ -11,12 +12,13 @@ namespace game::content {
 // One drivable vehicle as the spawner copies it.
 struct VehicleDef {
   engine::vehicle::CarBuild build{};
-  float maxSpeed = 120.0f;        // km/h
-  float maxTorque = 420.0f;       // newton-metres
-  float maxSteerAngle = 35.0f;    // degrees at a standstill
-  float brakeTorque = 3000.0f;    // newton-metres per wheel
-  float nitroForce = 6000.0f;     // newtons
-  float cargoHoldSeconds = 3.0f;  // the vehicle stands still this long after dropped cargo
+  float maxSpeed = 120.0f;         // km/h
+  float maxTorque = 420.0f;        // newton-metres
+  float maxSteerAngle = 35.0f;     // degrees at a standstill
+  float brakeTorque = 3000.0f;     // newton-metres per wheel
+  float nitroForce = 6000.0f;      // newtons
+  float cargoHoldSeconds = 3.0f;   // the vehicle stands still this long after dropped cargo
+  WheelEffectsDef wheelEffects{};  // tyre marks, smoke and the skid sound
 };
 
 // Refuses a speed, torque or hold that is not above 0, and a body without size.
