@@ -15,10 +15,12 @@
 #include "content/environment/CameraArea.h"
 #include "content/environment/EnvironmentScenes.h"
 #include "mission/CheckPointController.h"
+#include "mission/LevelsManager.h"
 #include "platform/core/engine.h"
 #include "platform/media/camera.h"
 #include "platform/media/mesh_renderer.h"
 #include "platform/packages/vehicle/driving_button.h"
+#include "platform/packages/vehicle/driving_buttons.h"
 #include "platform/packages/vehicle/vehicle_camera.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/testkit/world.h"
@@ -125,6 +127,24 @@ TEST_F(CameraContent, FirstPersonHidesTheShellAndShowsTheHoodView) {
   world.step();
   EXPECT_TRUE(shell->enabled());
   EXPECT_FALSE(hood.activeSelf());
+}
+
+TEST_F(CameraContent, TheCameraButtonTurnsToFirstPersonWhetherTheCameraStartsOnOrOff) {
+  // A dog mission starts with the vehicle camera off, a plain run with it on.
+  for (int level : {1, 2}) {
+    start(level);
+    if (level == 1) {
+      game::LevelsManager::instance->EnterCar();
+      world.runFor(1.0);
+    }
+    auto* buttons = at("Canvas/Hud/Controls").getComponent<engine::vehicle::DrivingButtons>();
+    ASSERT_TRUE(buttons && buttons->changeCamera) << level;
+    buttons->changeCamera->press();
+    world.step();
+    buttons->changeCamera->release();
+    world.step();
+    EXPECT_EQ(vehicleCamera().cameraMode, engine::vehicle::CameraMode::FPS) << level;
+  }
 }
 
 TEST_F(CameraContent, OnlyTheSnowSceneHasTheSnowCurtainTheOthersTheirWeather) {

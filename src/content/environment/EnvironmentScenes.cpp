@@ -16,6 +16,7 @@
 #include "mission/LevelsManager.h"
 #include "mission/VehicleSpawner.h"
 #include "platform/core/scene_manager.h"
+#include "platform/packages/vehicle/driving_buttons.h"
 #include "platform/packages/vehicle/vehicle_camera.h"
 #include "state/MConstants.h"
 
@@ -84,6 +85,9 @@ void buildEnvironment(engine::Scene& scene, int environment, const GameContent& 
       buildLevels(scene, content.missions.inEnvironment(environment),
                   content.missions.freeIn(environment), setContext(ground, hud, play));
   linkSpawner(*play.spawner, hud, pause);
+  // Set here: the camera is still off when the buttons start in a dog or crane mission, so
+  // they would not find it for themselves.
+  hud.driving->vehicleCamera = play.camera;
   linkLevels(*levels, hud, play, dogs, chosen);
 }
 
