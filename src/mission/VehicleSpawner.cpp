@@ -175,6 +175,9 @@ void VehicleSpawner::showResetInfo() {
 
 void VehicleSpawner::switchVehicle(engine::vehicle::CarController* vehicle) {
   if (!vehicle) engine::throwUsage("VehicleSpawner", "switchVehicle", &gameObject(), "no vehicle");
+  // The player drives this one now: a revive, the overturn offer and the hazards must
+  // find it, not the vehicle the switch took away.
+  playerTransform = &vehicle->transform();
   cam->setPlayerVehicle(&vehicle->transform());
   mobileButtons->GetVehicles();
 }

@@ -26,7 +26,7 @@ class VehicleSpawner : public engine::Behaviour {
   engine::Ref<engine::GameObject> lastPosition;
   engine::Ref<engine::GameObject> PauseMenu;
   static inline engine::Ref<VehicleSpawner> instance;
-  engine::Ref<engine::Transform> playerTransform;
+  engine::Ref<engine::Transform> playerTransform;  // the vehicle the player drives now
   engine::Ref<engine::GameObject> resetBtn;
   engine::Ref<engine::Text> reviveText;
   engine::Ref<engine::vehicle::VehicleCamera> cam;

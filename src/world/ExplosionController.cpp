@@ -22,6 +22,8 @@ void ExplosionController::Explode() {
                               part->path() + "' has no Rigidbody to throw");
       continue;
     }
+    // The gate stands held until now; a held body would take no force.
+    body->setKinematic(false);
     body->addExplosionForce(kForce, transform().position(), kRadius, kUpwards,
                             engine::ForceMode::Impulse);
   }

@@ -9,7 +9,8 @@ namespace game {
 class ExplosionController : public engine::Behaviour {
  public:
   std::vector<engine::Ref<engine::GameObject>> partsToDeactive;
-  std::vector<engine::Ref<engine::GameObject>> partsToExplode;  // each with a Rigidbody
+  // Each with a Rigidbody, which may stand kinematic (held) until the blast lets it go.
+  std::vector<engine::Ref<engine::GameObject>> partsToExplode;
   engine::Ref<engine::GameObject> particle;
 
   void Explode();

@@ -18,13 +18,15 @@ void Landslider::onTriggerEnter(engine::Collider& other) {
   if (!other.compareTag(kPlayerTag)) return;
   if (statementshow) showStatement();
   releaseRocks();
+  // Last, once the slide's end is booked: a vehicle that cannot be held must not leave
+  // the block on the road for good.
+  if (statementshow && CameraShow) holdPlayerVehicle();
 }
 
 void Landslider::showStatement() {
   statement->setActive(true);
   if (CameraShow) Camera->setActive(true);
   invoke("ShakeCameraOnce", 1.0f, [this] { ShakeCameraOnce(); });
-  if (CameraShow) holdPlayerVehicle(true);
   invoke("StatementDeactive", Deactivestatement, [this] { StatementDeactive(); });
   if (CameraShow) invoke("DeactiveCamera", Activecamera, [this] { DeactiveCamera(); });
 }
@@ -43,14 +45,25 @@ void Landslider::releaseRocks() {
   }
 }
 
-void Landslider::holdPlayerVehicle(bool held) {
-  engine::Transform& player = *VehicleSpawner::instance->playerTransform;
-  auto* body = player.gameObject().getComponent<engine::Rigidbody>();
+void Landslider::holdPlayerVehicle() {
+  // The vehicle the player drives now (a vehicle switch hands the spawner the new one);
+  // with none the slide plays on without holding anything.
+  engine::Transform* player =
+      VehicleSpawner::instance ? VehicleSpawner::instance->playerTransform.get() : nullptr;
+  if (!player) return;
+  auto* body = player->gameObject().getComponent<engine::Rigidbody>();
   if (!body) {
-    engine::throwUsage("Landslider", held ? "onTriggerEnter" : "DeactiveCamera", &gameObject(),
+    engine::throwUsage("Landslider", "onTriggerEnter", &gameObject(),
                        "the player's vehicle has no Rigidbody");
   }
-  body->setKinematic(held);
+  body->setKinematic(true);
+  held_ = body;
+}
+
+void Landslider::releasePlayerVehicle() {
+  // The one held, wherever the spawner points now; it may be gone by now.
+  if (engine::Rigidbody* body = held_.get()) body->setKinematic(false);
+  held_.reset();
 }
 
 void Landslider::ShakeCameraOnce() {
@@ -75,9 +88,9 @@ void Landslider::StatementDeactive() {
 }
 
 void Landslider::DeactiveCamera() {
-  Camera->setActive(false);
-  holdPlayerVehicle(false);
+  releasePlayerVehicle();
   endSlide();
+  Camera->setActive(false);
 }
 
 void Landslider::RockesDestroyer() {

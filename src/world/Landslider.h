@@ -3,7 +3,8 @@
 
 namespace engine {
 class Collider;
-}
+class Rigidbody;
+}  // namespace engine
 
 namespace game {
 
@@ -37,7 +38,10 @@ class Landslider : public engine::Behaviour {
   void showStatement();
   void releaseRocks();
   void endSlide();
-  void holdPlayerVehicle(bool held);
+  void holdPlayerVehicle();
+  void releasePlayerVehicle();
+
+  engine::Ref<engine::Rigidbody> held_;  // the vehicle the camera shot holds
 };
 
 }  // namespace game

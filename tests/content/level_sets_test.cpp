@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/Catalogue.h"
 #include "content/FreeDriving.h"
@@ -199,6 +200,44 @@ TEST_F(LevelSets, TheWrongWayCrossingBlowsTheFinishGateAndLosesLater) {
       << "the beam is thrown off the gate";
   ASSERT_TRUE(world.runUntil([&] { return shown("Canvas/Hud/Results"); }, 5.0));
   EXPECT_TRUE(shown("Canvas/Hud/Results/Panel/Fail"));
+}
+
+TEST_F(LevelSets, TheFinishGateStandsThroughTheLapsAndStillBlowsOnAWrongWayCrossing) {
+  play(5);
+  std::vector<GameObject*> parts;
+  std::vector<glm::vec3> standing;
+  for (const char* part : {"Part0", "Part1", "Part2"}) {
+    parts.push_back(&at(std::string("Levels/Level5/FinishGate/") + part));
+    standing.push_back(parts.back()->transform().position());
+  }
+  const engine::Transform& gate = at("Levels/Level5/FinishGate").transform();
+  for (std::size_t post = 0; post < 2; ++post) {  // two laps, one post run into on each
+    driveInto("Levels/Level5/Route/LapArming");
+    driveInto("Levels/Level5/Route/FinishLine");  // under the beam, the right way round
+    engine::GameObject& car = vehicle();
+    const glm::vec3 runUp =
+        glm::vec3(standing[post].x, gate.position().y + 0.6f, standing[post].z) -
+        6.0f * gate.forward();
+    car.transform().setPositionAndRotation(runUp, gate.rotation());
+    car.getComponent<engine::Rigidbody>()->setVelocity(12.0f * gate.forward());
+    world.runFor(1.5);
+    driveInto("Levels/Level5/Route/LapLine");
+    world.runFor(2.0);
+  }
+  ASSERT_EQ(game::LevelsManager::instance->PlayerLaps, 2);
+  EXPECT_FALSE(MConstants::isGameOver);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    EXPECT_LT(glm::distance(parts[i]->transform().position(), standing[i]), 1e-3f)
+        << parts[i]->name() << " stands through the race";
+  }
+
+  driveInto("Levels/Level5/Route/FinishLine");  // unarmed again: the wrong way round
+  world.runFor(0.5);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    EXPECT_EQ(parts[i]->transform().parent(), nullptr) << parts[i]->name();
+    EXPECT_GT(parts[i]->transform().position().y, standing[i].y + 1.0f)
+        << parts[i]->name() << " thrown up";
+  }
 }
 
 TEST_F(LevelSets, FreeDrivingHasItsCoinsCheckpointsAndBlocksThatSwitchesSwap) {

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "mission/OverturnWatch.h"
 #include "mission/mission_scene.h"
 #include "monetization/AdmobAdListener.h"
 #include "monetization/AdsManager.h"
@@ -130,6 +131,37 @@ TEST(VehicleSpawner, ResetCarPutsTheVehicleStillAtTheRevivePointAndLeavesItWitho
   car.transform().setPosition({3, 0.5f, 3});
   m.spawner->ResetCar();
   EXPECT_EQ(near(car.transform().position()), glm::vec3(3, 0.5f, 3));
+}
+
+TEST(VehicleSpawner, AfterASwitchTheReviveAndTheOverturnOfferActOnTheNewVehicle) {
+  World world;
+  mwtest::chooseMission();
+  MissionScene m(world);
+  m.addLevel({0, 0, 0});
+  GameObject& point = world.scene().createObject("RevivePoint");
+  point.transform().setPosition({40, 2, -8});
+  GameObject& next = engine::instantiate(mwtest::vehiclePrefab("SpareVehicle"), {30, 0.3f, 0}, {});
+  next.addComponent<game::OverturnWatch>();
+  next.setActive(false);
+  m.wake();
+  world.runFor(0.5);
+  engine::Ref<GameObject> old = m.player();
+  // What the switch point does: the old vehicle goes, the waiting one takes over.
+  engine::destroy(*old);
+  next.setActive(true);
+  m.spawner->switchVehicle(next.getComponent<engine::vehicle::CarController>());
+  world.step();
+  ASSERT_FALSE(old);
+  EXPECT_EQ(m.spawner->playerTransform.get(), &next.transform());
+
+  m.checkpoints->resetPoint = &point;
+  m.spawner->ResetCar();
+  EXPECT_EQ(near(next.transform().position()), glm::vec3(40, 2.2f, -8));
+
+  next.getComponent<engine::Rigidbody>()->setKinematic(true);  // held on its roof
+  next.transform().setEulerAngles({0, 0, 180});
+  world.runFor(2.5);
+  EXPECT_EQ(m.reviveText->text(), "Tap Here to Revive") << "the upset vehicle is offered a reset";
 }
 
 // The ad scheduler with its adapter; the connectivity answer is set, not probed.

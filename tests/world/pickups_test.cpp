@@ -279,6 +279,62 @@ TEST(Landslider, WithoutRocksGravityIsLeftAlone) {
   EXPECT_EQ(engine::Physics::gravity(), glm::vec3(0, -9.81f, 0));
 }
 
+// A callback that threw: the engine logs it and goes on.
+bool anyException(const World& world) {
+  const auto& lines = world.logLines();
+  return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("Exception") != std::string::npos;
+  });
+}
+
+TEST(Landslider, HoldsTheVehicleASwitchHandedOverAndLetsItGo) {
+  World world;
+  mwtest::chooseMission();
+  mwtest::progress();
+  mwtest::MissionScene m(world);
+  m.addLevel({0, 0, 0});
+  GameObject& waiting =
+      engine::instantiate(mwtest::vehiclePrefab("SpareVehicle"), {30, 0.3f, 20}, {});
+  waiting.setActive(false);
+  GameObject& point = volume(world, "SwitchPoint", {0, 1, 20}, 4.0f);
+  point.addComponent<game::VehicleSwitcher>().currentCarController =
+      waiting.getComponent<engine::vehicle::CarController>();
+  m.wake();
+  camera_test::ShakeRig shakes(world, {.profiles = {game::Landslider::kShakeProfile}});
+  Slide slide(world, true, true);
+  world.runFor(0.5, kStep);
+  m.player()->transform().setPosition({0, 1, 20});
+  world.runFor(0.1, kStep);
+  ASSERT_TRUE(waiting.activeSelf());
+
+  auto* body = waiting.getComponent<engine::Rigidbody>();
+  waiting.transform().setPosition({0, 1, 40});
+  world.step(kStep);
+  EXPECT_TRUE(slide.slide->Camera->activeSelf());
+  EXPECT_TRUE(body->isKinematic()) << "the vehicle driven now is held";
+  world.runFor(3.1, kStep);
+  EXPECT_FALSE(body->isKinematic());
+  EXPECT_FALSE(slide.slide->Camera->activeSelf());
+  EXPECT_FALSE(slide.slide->LandsliderBlock->activeSelf()) << "the road is clear again";
+  EXPECT_FALSE(slide.object->activeSelf());
+  EXPECT_FALSE(anyException(world));
+}
+
+TEST(Landslider, WithNoVehicleToHoldTheCameraShotStillEndsAndClearsTheRoad) {
+  World world;
+  camera_test::ShakeRig shakes(world, {.profiles = {game::Landslider::kShakeProfile}});
+  Slide slide(world, true, true);
+  Visitor car = playerCar(world);  // no spawner: nobody's vehicle to hold
+  car.visit(world, {0, 1, 40});
+  EXPECT_TRUE(slide.slide->Camera->activeSelf());
+  world.runFor(5.0, kStep);
+  EXPECT_FALSE(slide.slide->Camera->activeSelf());
+  EXPECT_FALSE(slide.slide->LandsliderBlock->activeSelf());
+  EXPECT_FALSE(slide.object->activeSelf());
+  EXPECT_EQ(engine::Physics::gravity(), glm::vec3(0, -9.81f, 0));
+  EXPECT_FALSE(anyException(world));
+}
+
 TEST(RampTrigger, ThePlayersBodyHandsTheViewToTheRampCamera) {
   World world;
   GameObject& rampObject = world.scene().createObject("Ramp");
@@ -311,7 +367,7 @@ TEST(ExplosionController, ThrowsItsPartsAwayAndUp) {
     GameObject& part = s.createObject("Part", &gate.transform());
     part.transform().setLocalPosition({x, 1, 0});
     part.addComponent<engine::BoxCollider>(glm::vec3(1));
-    part.addComponent<engine::Rigidbody>().setKinematic(false);
+    part.addComponent<engine::Rigidbody>().setKinematic(true);  // held, as a gate stands
     part.getComponent<engine::Rigidbody>()->mass = 5.0f;
     explosion.partsToExplode.emplace_back(&part);
   }
@@ -326,6 +382,7 @@ TEST(ExplosionController, ThrowsItsPartsAwayAndUp) {
   EXPECT_FALSE(sign.activeSelf());
   for (const auto& part : explosion.partsToExplode) {
     EXPECT_EQ(part->transform().parent(), nullptr);
+    EXPECT_FALSE(part->getComponent<engine::Rigidbody>()->isKinematic()) << "let go";
     glm::vec3 v = part->getComponent<engine::Rigidbody>()->velocity();
     EXPECT_GT(v.y, 1.0f) << "up";
     EXPECT_GT(v.x * part->transform().position().x, 0.0f) << "away from the gate";

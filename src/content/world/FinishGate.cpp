@@ -19,7 +19,11 @@ engine::GameObject& addPart(engine::GameObject& gate, std::size_t i, const GateP
   engine::GameObject& part =
       addMarker(gate, "Part" + std::to_string(i), {.position = def.position});
   part.addComponent<engine::BoxCollider>(def.size);
-  part.addComponent<engine::Rigidbody>().mass = def.mass;
+  auto& body = part.addComponent<engine::Rigidbody>();
+  body.mass = def.mass;
+  // Held standing, so a race through the gate never brings its beam down onto the road;
+  // the explosion lets it go.
+  body.setKinematic(true);
   addModel(part, "Model", {.size = def.size, .colour = kPostWhite});
   return part;
 }

@@ -10,7 +10,7 @@
 
 namespace game::content {
 
-// One piece of the gate that flies when it blows: a loose box standing in place.
+// One piece of the gate that flies when it blows: a box held in place until then.
 struct GatePartDef {
   glm::vec3 position{0.0f};  // its centre, in the gate's space
   glm::vec3 size{1.0f};

@@ -45,6 +45,8 @@ void Rigidbody::setKinematic(bool kinematic) {
   // A body switching either way starts from rest, as in mainstream engines.
   state_->body->setLinearVelocity(btVector3(0, 0, 0));
   state_->body->setAngularVelocity(btVector3(0, 0, 0));
+  // Its mass changes with it, so a force right after the switch must see the new one.
+  state_->massDirty = true;
   changed(*this);
 }
 

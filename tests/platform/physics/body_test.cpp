@@ -36,6 +36,17 @@ TEST(Bodies, KinematicBodyIsHeldInPlaceThenFallsWhenReleased) {
   EXPECT_NEAR(box.velocity().y, -4.9f, 0.1f);
 }
 
+TEST(Bodies, AKinematicBodyLetGoTakesAnImpulseAtOnce) {
+  World world;
+  Rigidbody& box = addBox(world, "box", {0, 5, 0});
+  box.mass = 2.0f;
+  box.setKinematic(true);
+  world.runFor(5 * kStep, kStep);
+  box.setKinematic(false);
+  box.addForce({0, 10, 0}, ForceMode::Impulse);
+  EXPECT_NEAR(box.velocity().y, 5.0f, 1e-4f) << "on its 2 kg, not lost on the held body";
+}
+
 TEST(Bodies, KinematicBodyFollowsItsTransformAndPushesBodies) {
   World world;
   Rigidbody& pusher = addBox(world, "pusher", {-2, 0, 0});
