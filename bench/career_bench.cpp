@@ -40,7 +40,7 @@ constexpr int kLoads = 60;
 struct CareerRun {
   std::string mode;
   int status = -1;
-  std::string summary;  // the career's last line
+  std::string summary{};  // the career's last line
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;
   double peakMb = 0.0;
