@@ -122,7 +122,8 @@ void BM_LayOut(benchmark::State& state) {
   const game::content::GameContent content = game::content::GameContent::embedded();
   const auto missions = content.missions.inEnvironment(environment);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(game::content::layOut(content.places.of(environment), missions));
+    benchmark::DoNotOptimize(game::content::layOut(content.places.of(environment), missions,
+                                                   content.missions.freeIn(environment)));
   }
 }
 BENCHMARK(BM_LayOut)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);

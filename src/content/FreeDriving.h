@@ -2,6 +2,7 @@
 // The free-driving area of each environment, read from data/freemode.json: its checkpoints
 // (revive points that come back), its coins, and the world blocks that switches on the
 // road show and hide as the player drives.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ struct BlockSwitch {
   std::vector<std::string> off;
   std::optional<std::string> next;
 };
+
+// Free driving starts near the middle of the map, each facing its own road onto the round.
+inline const std::array<Pose, 3> kFreeStarts{Pose{.position = {0, 0, 0}, .euler = {0, 0, 0}},
+                                             Pose{.position = {30, 0, 10}, .euler = {0, 120, 0}},
+                                             Pose{.position = {-30, 0, 10}, .euler = {0, 240, 0}}};
 
 struct FreeDriving {
   int environment = 0;  // 1 to 3

@@ -52,26 +52,43 @@ class PlaceScene : public ::testing::Test {
   }
 
   engine::testkit::World world;
-  const GameContent content = GameContent::embedded();
+  GameContent content = GameContent::embedded();
   const Mission* chosen = nullptr;
 };
 
-// Every level of the data, whatever levels it holds: no marker buried, drowned, inside
-// scenery or off the navigation mesh of its environment.
-TEST_F(PlaceScene, EveryLevelsMarkersStandOnTheLandAndTheNavigationMesh) {
+// Every level of the data, whatever levels it holds, and every free-driving area: no
+// marker buried, drowned, inside scenery or off the navigation mesh of its environment,
+// no world set buried or inside scenery.
+TEST_F(PlaceScene, EveryLevelAndFreeDrivingAreaStandsOnTheLandAndTheNavigationMesh) {
   for (int env = 1; env <= 3; ++env) {
     chosen = content.missions.inEnvironment(env).front();
     load(env);
     Ground ground = Ground::find();
-    ASSERT_TRUE(engine::NavMesh::get().isBuilt()) << "environment " << env;
+    engine::NavMesh& mesh = engine::NavMesh::get();
+    ASSERT_TRUE(mesh.isBuilt()) << "environment " << env;
     for (const Mission* mission : content.missions.inEnvironment(env)) {
-      for (const DataError& fault :
-           geometryFaults(*mission, *ground.layout, engine::NavMesh::get())) {
+      for (const DataError& fault : geometryFaults(*mission, *ground.layout, mesh)) {
         ADD_FAILURE() << fault.what();
       }
     }
+    const FreeDriving* free = content.missions.freeIn(env);
+    ASSERT_NE(free, nullptr) << "environment " << env;
+    const auto entry = static_cast<std::size_t>(free - content.missions.free.data());
+    for (const DataError& fault : geometryFaults(*free, entry, *ground.layout, mesh)) {
+      ADD_FAILURE() << fault.what();
+    }
   }
   EXPECT_FALSE(world.logContains("data/missions.json")) << "the scene's own check refused a level";
+}
+
+// Without a mission the scene checks its free-driving area.
+TEST_F(PlaceScene, FreeDrivingRefusesACheckpointInTheRiver) {
+  FreeDriving& free = content.missions.free.at(0);
+  const RiverCourse river = riverCourses(content.places.of(free.environment)).at(0);
+  const glm::vec2 wet = 0.5f * (river.points[0] + river.points[1]);
+  free.checkpoints.at(1).revive.position = {wet.x, 0, wet.y};
+  load(free.environment);
+  EXPECT_TRUE(world.logContains("data/freemode.json: environments[0].checkpoints[1].revive"));
 }
 
 TEST_F(PlaceScene, ASecondLoadReadsTheNavigationCacheAndBakesNothing) {

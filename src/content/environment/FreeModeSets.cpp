@@ -19,11 +19,6 @@ namespace {
 
 using Named = std::map<std::string, engine::Ref<engine::GameObject>>;
 
-// Free driving starts near the middle of the map, facing out along the three roads.
-const Pose kFreeStarts[] = {{.position = {0, 0, 0}, .euler = {0, 0, 0}},
-                            {.position = {30, 0, 10}, .euler = {0, 120, 0}},
-                            {.position = {-30, 0, 10}, .euler = {0, 240, 0}}};
-
 void buildStartPoints(engine::Scene& scene, LevelsManager& manager, const Ground& ground) {
   engine::GameObject& points = addRoot(scene, "FreeModeSpawnPoints");
   int i = 0;

@@ -94,8 +94,9 @@ Ground Ground::find() {
 
 Ground buildGround(engine::Scene& scene, int environment, const GameContent& content,
                    const Mission* chosen) {
+  const FreeDriving* free = content.missions.freeIn(environment);
   auto layout = std::make_shared<const PlaceLayout>(
-      layOut(content.places.of(environment), content.missions.inEnvironment(environment)));
+      layOut(content.places.of(environment), content.missions.inEnvironment(environment), free));
   engine::NavMesh& navigation = engine::NavMesh::get();
   navigation.setSettings(carNavigation());
   navigation.setCache(navigationCache(environment));
@@ -105,6 +106,8 @@ Ground buildGround(engine::Scene& scene, int environment, const GameContent& con
   GeometryGuard& guard = ground.addComponent<GeometryGuard>();
   guard.layout = layout;
   guard.mission = chosen;
+  guard.free = free;
+  if (free) guard.freeEntry = static_cast<std::size_t>(free - content.missions.free.data());
   addTerrain(ground, *layout);
   addRoads(ground, *layout);
   buildRivers(addChild(ground, "Rivers"), layout->rivers);

@@ -38,7 +38,8 @@ struct Ground {
 // played there: "Terrain" (the heightfield collider, drawn, and the floor of the
 // navigation mesh), "Roads", "Rivers" (the water), "Bridges", "Mud" and "Scenery".
 // chosen is the mission being played (none in free driving): once the scene has woken its
-// markers are checked against the land and the navigation mesh.
+// markers, or in free driving the free-driving area's, are checked against the land and
+// the navigation mesh.
 Ground buildGround(engine::Scene& scene, int environment, const GameContent& content,
                    const Mission* chosen);
 

@@ -11,7 +11,8 @@
 namespace game::content {
 namespace {
 
-constexpr const char* kFile = "data/missions.json";
+constexpr const char* kMissionsFile = "data/missions.json";
+constexpr const char* kFreeModeFile = "data/freemode.json";
 // How far the ground may rise within a marker's footprint above the marker.
 constexpr float kBuriedBy = 1.0f;
 // How far a marker may be from the nearest walkable point of the navigation mesh.
@@ -85,22 +86,35 @@ std::string offMesh(glm::vec3 onSurface, engine::NavMesh& navigation) {
 
 }  // namespace
 
-std::vector<DataError> geometryFaults(const Mission& mission, const PlaceLayout& layout,
-                                      engine::NavMesh& navigation) {
+std::vector<DataError> markerFaults(const std::string& file, const std::vector<Marker>& markers,
+                                    const PlaceLayout& layout, engine::NavMesh& navigation) {
   std::vector<DataError> faults;
-  for (const Marker& m : missionMarkers(mission)) {
+  for (const Marker& m : markers) {
+    // A path's markers share their field: one fault for the leg.
+    if (!faults.empty() && faults.back().field() == m.field) continue;
     const glm::vec2 at{m.position.x, m.position.z};
     const float height = layout.surfaceAt(at) + m.position.y;
-    for (const std::string& why :
-         {buried(m, layout, height), inRiver(at, layout), inScenery(m, layout),
-          offMesh({at.x, layout.surfaceAt(at), at.y}, navigation)}) {
-      if (!why.empty()) {
-        faults.emplace_back(kFile, m.field, why + " at " + mapPoint(at));
-        break;
-      }
-    }
+    const bool reached = m.kind == MarkerKind::Reached;
+    std::string why = m.kind == MarkerKind::Room ? std::string() : buried(m, layout, height);
+    if (why.empty() && reached) why = inRiver(at, layout);
+    if (why.empty()) why = inScenery(m, layout);
+    if (why.empty() && reached) why = offMesh({at.x, layout.surfaceAt(at), at.y}, navigation);
+    if (!why.empty()) faults.emplace_back(file, m.field, why + " at " + mapPoint(at));
   }
   return faults;
+}
+
+std::vector<DataError> geometryFaults(const Mission& mission, const PlaceLayout& layout,
+                                      engine::NavMesh& navigation) {
+  std::vector<Marker> markers = missionMarkers(mission);
+  std::vector<Marker> sets = worldSetMarkers(mission);
+  markers.insert(markers.end(), sets.begin(), sets.end());
+  return markerFaults(kMissionsFile, markers, layout, navigation);
+}
+
+std::vector<DataError> geometryFaults(const FreeDriving& free, std::size_t entry,
+                                      const PlaceLayout& layout, engine::NavMesh& navigation) {
+  return markerFaults(kFreeModeFile, freeDrivingMarkers(free, entry), layout, navigation);
 }
 
 void checkGeometry(const Mission& mission, const PlaceLayout& layout, engine::NavMesh& navigation) {
@@ -110,8 +124,11 @@ void checkGeometry(const Mission& mission, const PlaceLayout& layout, engine::Na
 
 void GeometryGuard::start() {
   engine::NavMesh& navigation = engine::NavMesh::get();
-  if (!navigation.isBuilt() || !layout || !mission) return;
-  for (const DataError& fault : geometryFaults(*mission, *layout, navigation)) {
+  if (!navigation.isBuilt() || !layout || (!mission && !free)) return;
+  const std::vector<DataError> faults = mission
+                                            ? geometryFaults(*mission, *layout, navigation)
+                                            : geometryFaults(*free, freeEntry, *layout, navigation);
+  for (const DataError& fault : faults) {
     engine::refuseData(fault.file(), fault.field() + ": " + fault.reason(),
                        "the level is played as it stands");
   }

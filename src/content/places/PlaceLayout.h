@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "content/Missions.h"
+#include "content/places/PlaceMarkers.h"
 #include "content/places/Places.h"
 #include "content/places/Rivers.h"
 #include "content/places/Roads.h"
@@ -28,6 +29,10 @@ struct PlaceLayout {
   const Bridge* bridgeAt(glm::vec2 p) const;
 };
 
-PlaceLayout layOut(const Place& place, const std::vector<const Mission*>& missions);
+// The land of place with the missions played there and its free-driving area, if any:
+// a road along every mission's route and round the free-driving checkpoints, the ground
+// levelled under them, and the scenery clear of all of them and of every world set.
+PlaceLayout layOut(const Place& place, const std::vector<const Mission*>& missions,
+                   const FreeDriving* free = nullptr);
 
 }  // namespace game::content

@@ -34,8 +34,8 @@ struct River {
 enum class SceneryKind { Tree, Rock, Fence, Building, Bridge };
 
 // count things of one kind scattered over the rectangle from..to, clear of the roads,
-// the missions' markers, the rivers and each other. Bridges are footbridges across the
-// rivers inside the rectangle.
+// the missions' markers and world sets, the free-driving area, the rivers and each other. Bridges
+// are footbridges across the rivers inside the rectangle.
 struct SceneryGroup {
   SceneryKind kind = SceneryKind::Tree;
   int count = 0;

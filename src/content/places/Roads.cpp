@@ -21,17 +21,18 @@ glm::vec2 flat(glm::vec3 v) { return {v.x, v.z}; }
 // A stretch of route as the data gives it: the corners a road is laid through.
 using Corners = std::vector<glm::vec2>;
 
-// The stretches of every mission's route, each segment once: a segment driven again (a
-// later lap, another mission on the same way) ends the stretch it would repeat.
-std::vector<Corners> stretches(const std::vector<const Mission*>& missions) {
+// The stretches of every route, each segment once: a segment driven again (a later lap,
+// another mission on the same way) ends the stretch it would repeat.
+std::vector<Corners> stretches(const std::vector<std::vector<glm::vec3>>& routes) {
   std::vector<Corners> out;
   std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> laid;
   auto key = [](glm::vec2 p) {
     return std::pair{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
   };
-  for (const Mission* mission : missions) {
-    Corners route{flat(mission->start.position)};
-    for (glm::vec3 p : mission->drivingLine()) {
+  for (const std::vector<glm::vec3>& points : routes) {
+    if (points.empty()) continue;
+    Corners route{flat(points.front())};
+    for (glm::vec3 p : points) {
       if (glm::distance(flat(p), route.back()) >= 1.0f) route.push_back(flat(p));
     }
     Corners current;
@@ -151,10 +152,10 @@ float RoadLine::distanceTo(glm::vec2 p) const {
   return best;
 }
 
-std::vector<RoadLine> roadLines(const std::vector<const Mission*>& missions,
+std::vector<RoadLine> roadLines(const std::vector<std::vector<glm::vec3>>& routes,
                                 const RoadLevel& level) {
   std::vector<RoadLine> roads;
-  for (const Corners& corners : stretches(missions)) roads.push_back(layRoad(corners, level));
+  for (const Corners& corners : stretches(routes)) roads.push_back(layRoad(corners, level));
   return roads;
 }
 

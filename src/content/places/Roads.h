@@ -4,7 +4,6 @@
 
 #include <glm/glm.hpp>
 
-#include "content/Missions.h"
 #include "content/places/Places.h"
 #include "content/places/Rivers.h"
 #include "content/places/RoadLevel.h"
@@ -25,9 +24,9 @@ struct RoadLine {
   float distanceTo(glm::vec2 p) const;
 };
 
-// One road per stretch of the missions' routes (start, then the points a driver makes
-// for), each stretch laid once however many missions or laps drive it.
-std::vector<RoadLine> roadLines(const std::vector<const Mission*>& missions,
+// One road per stretch of the routes (each the points a driver makes for in order, from
+// where it starts), each stretch laid once however many routes or laps drive it.
+std::vector<RoadLine> roadLines(const std::vector<std::vector<glm::vec3>>& routes,
                                 const RoadLevel& level);
 
 // A level round spot for a mission's marker (a checkpoint, a start, a revive point), at

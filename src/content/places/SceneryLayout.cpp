@@ -15,7 +15,8 @@ namespace game::content {
 namespace {
 
 constexpr float kRoadClearance = 3.0f;    // beyond the road's edge
-constexpr float kMarkerClearance = 8.0f;  // beyond a marker's footprint
+constexpr float kMarkerClearance = 8.0f;  // beyond the footprint of a marker a driver reaches
+constexpr float kSetClearance = 3.0f;     // beyond the footprint of a world set's part or room
 constexpr float kGap = 1.0f;              // between two things
 constexpr int kTriesPerItem = 12;
 constexpr glm::vec4 kBark{0.4f, 0.28f, 0.18f, 1.0f};
@@ -45,7 +46,7 @@ struct Clearance {
   const Place& place;
   const std::vector<RoadLine>& roads;
   const std::vector<RiverCourse>& rivers;
-  std::vector<Marker> markers;
+  const std::vector<Marker>& markers;
   const std::vector<SceneryItem>& placed;
 
   bool clear(glm::vec2 p, float radius, bool crossesWater) const {
@@ -57,7 +58,8 @@ struct Clearance {
       if (road.distanceTo(p) < RoadLine::kHalfWidth + kRoadClearance + radius) return false;
     }
     for (const Marker& m : markers) {
-      const float room = 0.5f * glm::length(m.footprint) + kMarkerClearance + radius;
+      const float beyond = m.kind == MarkerKind::Reached ? kMarkerClearance : kSetClearance;
+      const float room = 0.5f * glm::length(m.footprint) + beyond + radius;
       if (glm::distance(p, glm::vec2(m.position.x, m.position.z)) < room) return false;
     }
     if (!crossesWater) {
@@ -214,46 +216,12 @@ void addBox(engine::GameObject& parent, const SceneryItem& item, int index, glm:
 
 }  // namespace
 
-std::vector<Marker> missionMarkers(const Mission& m) {
-  const std::string at = "missions[" + std::to_string(m.level - 1) + "].";
-  const glm::vec2 car{2.5f, 5.0f};
-  std::vector<Marker> out{{at + "start", m.start.position, car, m.start.euler.y}};
-  if (m.dogStart) out.push_back({at + "dogStart", m.dogStart->position, {1, 1}, 0});
-  auto volume = [&](const std::string& field, const Volume& v) {
-    out.push_back({field, v.pose.position, {v.size.x, v.size.z}, v.pose.euler.y});
-  };
-  auto points = [&](const std::string& key, const std::vector<RoutePoint>& list) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      volume(at + key + "[" + std::to_string(i) + "]", list[i].volume);
-      out.push_back({at + key + "[" + std::to_string(i) + "].revive", list[i].revive.position, car,
-                     list[i].revive.euler.y});
-    }
-  };
-  points("checkpoints", m.checkpoints);
-  points("pickPoints", m.pickPoints);
-  if (m.finish) {
-    volume(at + "finish", m.finish->volume);
-    out.push_back({at + "finish.revive", m.finish->revive.position, car, m.finish->revive.euler.y});
-  }
-  if (m.laps) {
-    volume(at + "laps.line", m.laps->line);
-    volume(at + "laps.arming", m.laps->arming);
-  }
-  return out;
-}
-
-std::vector<SceneryItem> layScenery(const Place& place, const std::vector<const Mission*>& missions,
+std::vector<SceneryItem> layScenery(const Place& place, const std::vector<Marker>& markers,
                                     const std::vector<RoadLine>& roads,
                                     const std::vector<RiverCourse>& rivers,
                                     const std::function<float(glm::vec2)>& surface) {
   std::vector<SceneryItem> placed;
-  Clearance room{place, roads, rivers, {}, placed};
-  for (const Mission* mission : missions) {
-    for (Marker& marker : missionMarkers(*mission)) room.markers.push_back(std::move(marker));
-    for (const Opponent& opponent : mission->opponents) {
-      room.markers.push_back({"", opponent.start.position, {2.5f, 5.0f}, 0});
-    }
-  }
+  const Clearance room{place, roads, rivers, markers, placed};
   for (std::size_t g = 0; g < place.scenery.size(); ++g) {
     const std::uint64_t seed = static_cast<std::uint64_t>(place.environment) * 7919u + g;
     layGroup(place.scenery[g], seed, room, rivers, surface, placed);

@@ -1,11 +1,10 @@
 #pragma once
 #include <functional>
-#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "content/Missions.h"
+#include "content/places/PlaceMarkers.h"
 #include "content/places/Places.h"
 #include "content/places/Rivers.h"
 #include "content/places/Roads.h"
@@ -24,20 +23,11 @@ struct SceneryItem {
   Bridge deck;  // footbridges only
 };
 
-// A mission's markers on the map with the room each needs: what scenery keeps clear of
-// and what the geometry check looks at.
-struct Marker {
-  std::string field;          // "missions[0].checkpoints[2]"
-  glm::vec3 position{0.0f};   // as the data gives it: y above the ground
-  glm::vec2 footprint{0.0f};  // width and length on the ground
-  float heading = 0.0f;
-};
-std::vector<Marker> missionMarkers(const Mission& mission);
-
 // The place's scenery scattered by a generator seeded with the environment and the
-// group, so every load lays the same scene: clear of roads, markers, rivers, mud and
-// each other. A group whose area has no room left gets fewer.
-std::vector<SceneryItem> layScenery(const Place& place, const std::vector<const Mission*>& missions,
+// group, so every load lays the same scene: clear of roads, markers (a wide berth from
+// those a driver must reach), rivers, mud and each other. A group whose area has no
+// room left gets fewer.
+std::vector<SceneryItem> layScenery(const Place& place, const std::vector<Marker>& markers,
                                     const std::vector<RoadLine>& roads,
                                     const std::vector<RiverCourse>& rivers,
                                     const std::function<float(glm::vec2)>& surface);
