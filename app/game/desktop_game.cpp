@@ -202,13 +202,25 @@ void DesktopGame::handle(const SDL_Event& event) {
 
 void DesktopGame::key(const SDL_Event& event, bool down) {
   if (event.key.repeat) return;
-  const std::optional<Key> key = engine::keyForScancode(event.key.keysym.scancode);
+  const std::optional<Key> key = gameKey(event.key.keysym.scancode, down);
   if (!key) return;
   engine::Input::setKey(*key, down);
   if (!down) return;
   if (*key == Key::F1) help_ = !help_;
   if (*key == Key::F11) window_.setFullscreen(!window_.fullscreen());
   if (*key == Key::F12) engine::Screenshots::capture(freeShotName());
+}
+
+// S is both the WASD brake and the game's screenshot key: alone it brakes, with Ctrl it
+// takes the picture, so a player braking does not fill the data directory with pictures.
+std::optional<Key> DesktopGame::gameKey(SDL_Scancode scancode, bool down) {
+  const std::optional<Key> key = engine::keyForScancode(scancode);
+  // Followed here, event by event: the engine's Input answers for the frame, not the batch.
+  if (key == Key::LeftControl) leftCtrl_ = down;
+  if (key == Key::RightControl) rightCtrl_ = down;
+  if (key != Key::S) return key;
+  if (down) sHeldAs_ = leftCtrl_ || rightCtrl_ ? Key::S : Key::DownArrow;
+  return sHeldAs_;  // let go as it went down, whatever Ctrl does meanwhile
 }
 
 glm::vec2 DesktopGame::toCanvas(glm::vec2 windowPoint) const {

@@ -4,8 +4,11 @@
 // stepped by real time, then the scene and the widgets drawn through the engine's render
 // hook, screenshots read back from the finished frame or drawn once more at a multiple of
 // the window's size.
+#include <SDL_scancode.h>
+
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -60,6 +63,7 @@ class DesktopGame {
  private:
   void handle(const SDL_Event& event);
   void key(const SDL_Event& event, bool down);
+  std::optional<engine::Key> gameKey(SDL_Scancode scancode, bool down);
   void pointerDown(glm::vec2 windowPoint);
   void pointerMove(glm::vec2 windowPoint);
   void pointerUp(glm::vec2 windowPoint);
@@ -86,6 +90,8 @@ class DesktopGame {
   std::vector<engine::Screenshots::Request> pendingShots_;
   engine::Ref<engine::Widget> pressed_;  // where the held mouse button went down
   bool mouseHeld_ = false;
+  engine::Key sHeldAs_ = engine::Key::DownArrow;  // what the S key went down as
+  bool leftCtrl_ = false, rightCtrl_ = false;
   bool help_ = false;
   bool closed_ = false;
   bool autopilotOn_ = false;

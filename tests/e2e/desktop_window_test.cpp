@@ -217,9 +217,9 @@ TEST_F(DesktopWindowTest, ClosingTheWindowMidMissionExitsZeroAndLeavesTheSaveWho
   }
 }
 
-// F12 anywhere, and S in a mission (the game's promotional screenshot key), write PNGs of
-// the window into the data directory, named by the date and time: F12's at the window's
-// size, S's at four times it.
+// F12 anywhere, and Ctrl+S in a mission (the game's promotional screenshot key), write PNGs
+// of the window into the data directory, named by the date and time: F12's at the window's
+// size, S's at four times it. S alone is the WASD brake and takes no picture.
 TEST_F(DesktopWindowTest, TheScreenshotKeysWritePicturesIntoTheDataDirectory) {
   const Outcome run = play("--mode LEVEL --level 1", R"(autopilot on
 wait for Canvas/Hud/Timer 60
@@ -231,6 +231,12 @@ wait 0.2
 key S down
 wait 0.2
 key S up
+wait 0.2
+key LeftControl down
+key S down
+wait 0.2
+key S up
+key LeftControl up
 wait 0.2
 )");
   ASSERT_EQ(run.status, 0) << run.output;

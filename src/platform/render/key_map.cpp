@@ -59,6 +59,7 @@ const std::vector<KeyBinding>& keyBindings() {
       {"F1", "this help"},
       {"F11", "full screen on and off"},
       {"F12", "screenshot into the data directory"},
+      {"Ctrl+S", "in a mission: a picture at four times the window"},
   };
   return kBindings;
 }
