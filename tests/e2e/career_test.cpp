@@ -4,7 +4,6 @@
 // the game offers, and says one line a mission with a summary line last. One seed gives
 // the same run to the byte, online or not.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,8 +25,7 @@ using e2e::SimRun;
 // A fresh data directory of this test process whose settings point the connectivity probe
 // at `probe`.
 std::filesystem::path dataDir(const char* name, const std::string& probe = "offline:") {
-  auto dir = std::filesystem::temp_directory_path() / (name + std::to_string(getpid()));
-  std::filesystem::remove_all(dir);
+  auto dir = e2e::freshDataDir(name);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "settings.json") << R"({"connectivityProbe": ")" << probe << R"("})";
   return dir;
@@ -164,7 +162,7 @@ TEST(CareerTest, BadCareerArgumentsAreRefusedBeforeAnythingRuns) {
       {"--career SNOW --until 31", "--until: Value 31 not in range 1 to 30"},
       {"--career SNOW --seed soon", "--seed"},
   };
-  auto dir = std::filesystem::temp_directory_path() / "mw-sim-e2e-career-refused";
+  auto dir = e2e::freshDataDir("mw-sim-e2e-career-refused");
   std::filesystem::remove_all(dir);
   for (const Case& c : cases) {
     SimRun run = career(dir, c.arguments);

@@ -268,7 +268,8 @@ TEST_F(DesktopWindowTest, AFailedExpectEndsTheRunWithThree) {
 // SDL would draw off screen without a display: a game nobody sees, running until killed
 // (here after two minutes).
 TEST(DesktopHeadlessTest, WithoutADisplayTheWindowRefusesToStartAndTouchesNoSave) {
-  const auto dir = std::filesystem::temp_directory_path() / "mw-desktop-no-display";
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("mw-desktop-no-display-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   const Outcome run =
       runCommand("timeout 120 env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=suppressions=" +
@@ -281,7 +282,8 @@ TEST(DesktopHeadlessTest, WithoutADisplayTheWindowRefusesToStartAndTouchesNoSave
 }
 
 TEST(DesktopHeadlessTest, HeadlessRunsTheHeadlessRunnerWithoutTheWindowsOptions) {
-  const auto dir = std::filesystem::temp_directory_path() / "mw-desktop-headless";
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("mw-desktop-headless-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   const Outcome run = runCommand(std::string(MW_GAME_PATH) + " --headless --windowed --seed 7 " +
                                  "--data-dir " + dir.string() + " --frames 3");

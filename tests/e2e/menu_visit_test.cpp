@@ -23,7 +23,7 @@ using e2e::SimRun;
 // not a web link: it fails at once without a request, so the menus never reach the
 // network and its answer comes in the same frame on every run.
 std::filesystem::path offlineDir(const char* name) {
-  auto dir = std::filesystem::temp_directory_path() / name;
+  auto dir = e2e::freshDataDir(name);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "settings.json") << R"({"connectivityProbe": "offline:"})";

@@ -29,7 +29,7 @@ class MissionKindsRun : public testing::TestWithParam<KindCase> {};
 
 TEST_P(MissionKindsRun, TheAutopilotWinsTheMission) {
   const KindCase& c = GetParam();
-  auto dir = std::filesystem::temp_directory_path() / ("mw-sim-e2e-" + std::string(c.kind));
+  auto dir = e2e::freshDataDir("mw-sim-e2e-" + std::string(c.kind));
   std::filesystem::remove_all(dir);
   SimRun run =
       runSim("--data-dir " + dir.string() + " --mode LEVEL --level " + std::to_string(c.level));

@@ -19,7 +19,7 @@ using e2e::says;
 using e2e::SimRun;
 
 std::filesystem::path freshDir(const char* name) {
-  auto dir = std::filesystem::temp_directory_path() / name;
+  auto dir = e2e::freshDataDir(name);
   std::filesystem::remove_all(dir);
   return dir;
 }

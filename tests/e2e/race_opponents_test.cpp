@@ -18,7 +18,7 @@ using e2e::says;
 using e2e::SimRun;
 
 TEST(RaceOpponentsRun, WithTheOpponentsRacingTheAutopilotStillFinishesFirst) {
-  auto dir = std::filesystem::temp_directory_path() / "mw-sim-e2e-opponents";
+  auto dir = e2e::freshDataDir("mw-sim-e2e-opponents");
   std::filesystem::remove_all(dir);
   // A first mission writes the save; its mode is then changed to one the opponents race in.
   ASSERT_EQ(runSim("--data-dir " + dir.string() + " --mode LEVEL --level 1").status, 0);

@@ -2,9 +2,11 @@
 // Runs the headless runner as its own process, the way a player or a script would, and
 // keeps its exit status and everything it printed.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,14 @@ inline SimRun runSim(const std::string& arguments) {
   while (fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
   int status = pclose(pipe.release());
   return {WEXITSTATUS(status), output};
+}
+
+// An empty data directory of this test process's own: runs of the suite side by side on
+// one machine never share one.
+inline std::filesystem::path freshDataDir(const std::string& name) {
+  auto dir = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  return dir;
 }
 
 inline bool says(const SimRun& run, const std::string& text) {

@@ -16,7 +16,7 @@ using e2e::says;
 using e2e::SimRun;
 
 TEST(SimTest, FirstRunLeavesASaveAndSaysWhere) {
-  auto dir = std::filesystem::temp_directory_path() / "mw-sim-e2e";
+  auto dir = e2e::freshDataDir("mw-sim-e2e");
   std::filesystem::remove_all(dir);
   SimRun run = runSim("--data-dir " + dir.string() + " --frames 30");
   ASSERT_EQ(run.status, 0) << run.output;
@@ -35,7 +35,7 @@ TEST(SimTest, FirstRunLeavesASaveAndSaysWhere) {
 
 TEST(SimTest, TheEngineLogsInformationLinesOnlyWhenAskedTo) {
   // A driven mission logs its tyre marks every physics step: shown with --verbose only.
-  auto dir = std::filesystem::temp_directory_path() / "mw-sim-e2e-verbose";
+  auto dir = e2e::freshDataDir("mw-sim-e2e-verbose");
   for (const bool verbose : {false, true}) {
     std::filesystem::remove_all(dir);
     SimRun run = runSim("--data-dir " + dir.string() + " --mode LEVEL --level 2 --frames 200" +
@@ -47,7 +47,7 @@ TEST(SimTest, TheEngineLogsInformationLinesOnlyWhenAskedTo) {
 }
 
 TEST(SimTest, AFirstSaveThatCannotBeWrittenFailsTheRunAndSaysWhy) {
-  auto dir = std::filesystem::temp_directory_path() / "mw-sim-e2e-unsaved";
+  auto dir = e2e::freshDataDir("mw-sim-e2e-unsaved");
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   // The save leads into a folder that is not there: no save can be made, even by root.
@@ -61,7 +61,7 @@ TEST(SimTest, AFirstSaveThatCannotBeWrittenFailsTheRunAndSaysWhy) {
 }
 
 TEST(SimTest, BadArgumentsExitWithTwoAndAShortReason) {
-  auto dir = std::filesystem::temp_directory_path() / "mw-sim-e2e-usage";
+  auto dir = e2e::freshDataDir("mw-sim-e2e-usage");
   std::filesystem::remove_all(dir);
   struct Case {
     const char* arguments;
