@@ -1,5 +1,6 @@
 // The desktop build's pieces that need no window: the letterbox, the key map and PNGs.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -56,7 +57,8 @@ TEST(KeyMapTest, PhysicalKeysReachTheEngineKeysTheGameReads) {
 }
 
 TEST(PngFileTest, WritesAPictureThatReadsBackTheSameAndRefusesNonsense) {
-  const auto dir = std::filesystem::temp_directory_path() / "mw-render-png";
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("mw-render-png-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   engine::RgbaPicture picture{3, 2, {}};

@@ -1,6 +1,7 @@
 // The save tool as a program: its exit codes and what it prints. What it computes is
 // tested through SaveCodec and SaveJson directly.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -34,7 +35,8 @@ class SaveTool : public ::testing::Test {
   void SetUp() override {
     folder_ = fs::temp_directory_path() /
               ("mw_save_tool_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
