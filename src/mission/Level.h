@@ -35,6 +35,9 @@ class Level : public engine::Behaviour {
   int thisLevelCarIndex = 0;
   int thisLeveldogIndex = 0;
 
+  // A dog level starts with the player walking the dog in, unless a crane loads it.
+  bool walksTheDog() const { return dogLevel && !Craneposition; }
+
   void onEnable() override;
 
   // index is 1-based: ActiveCamera(1) shows CamerasList[0].

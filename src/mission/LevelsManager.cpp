@@ -58,7 +58,8 @@ void LevelsManager::start() {
   }
   level->gameObject().setActive(true);
   if (level->dogLevel) {
-    startDogPhase(*level);
+    // A crane's cut-scene takes the walk's place and sets play going itself.
+    if (level->walksTheDog()) startDogPhase(*level);
     return;
   }
   StartGame();
@@ -124,7 +125,7 @@ void LevelsManager::EnterCar() {
   // Without a dog phase the dog addressed here is already gone, and a scene may have none.
   bool walkable =
       hasEntry(dogs.size(), randomDogNum) && hasEntry(dummyCars.size(), level->thisLevelCarIndex);
-  if (!level->dogLevel && !walkable) return;
+  if (!level->walksTheDog() && !walkable) return;
   engine::GameObject& dog = *entryAt(dogs, randomDogNum, *this, "EnterCar", "dogs");
   engine::GameObject& parked =
       *entryAt(dummyCars, level->thisLevelCarIndex, *this, "EnterCar", "dummyCars");

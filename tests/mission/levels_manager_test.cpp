@@ -213,6 +213,29 @@ TEST(LevelsManager, ADogMissionStartsWhenTheDogHasWalkedIntoTheParkedVehicle) {
   EXPECT_NEAR(m.player()->transform().eulerAngles().y, 90.0f, 0.01f);
 }
 
+TEST(LevelsManager, ADogLevelWhoseDogACraneLoadsWaitsForTheCraneWithNoWalk) {
+  World world;
+  mwtest::chooseMission();
+  MissionScene m(world);
+  DogMission d(world, m);
+  d.level.Craneposition = &world.scene().createObject("CranePosition", &d.level.transform());
+  m.wake();
+  world.runFor(1.0);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(d.dog(m, i).activeSelf()) << i;
+    EXPECT_FALSE(d.parked(m, i).activeSelf()) << i;
+  }
+  EXPECT_EQ(m.player(), nullptr);  // the crane sets play going
+  EXPECT_FALSE(MConstants::startgame);
+
+  // The crane's end hands over as every mission does; no dog walks into anything.
+  m.levels->StartGame();
+  m.levels->EnterCar();
+  world.runFor(1.0);
+  ASSERT_NE(m.player(), nullptr);
+  EXPECT_FALSE(d.dog(m, 1).getComponent<game::Follower>()->enabled());
+}
+
 TEST(Level, OpponentsAreSwitchedOffInTheSavedGameModeOne) {
   for (int mode : {1, 2}) {
     World world;

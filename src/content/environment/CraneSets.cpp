@@ -4,12 +4,12 @@
 
 #include "content/builders/Markers.h"
 #include "content/builders/Widgets.h"
-#include "content/environment/CraneHandover.h"
 #include "content/world/Cranes.h"
 #include "content/world/Models.h"
 #include "mission/Level.h"
 #include "platform/packages/vehicle/car_builder.h"
 #include "platform/physics/box_collider.h"
+#include "world/CraneHandover.h"
 
 namespace game::content {
 namespace {
@@ -53,8 +53,6 @@ void buildCrane(Level& level, const Mission& mission, const SetContext& context)
   engine::GameObject& marker =
       addMarker(level.gameObject(), "CranePosition", placeOnGround(context.ground, crane.place));
   level.Craneposition = &marker;
-  // The controller's dog walk of a dog level only places a stand-in here.
-  level.dogPosition = &marker;
   level.Cranecameras = {crane.use[0], crane.use[1], crane.use[2]};
   const CraneLinks links = linksFor(mission, context);
   if (crane.type == CraneSet::Type::Clip) {

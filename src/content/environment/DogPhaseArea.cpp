@@ -25,29 +25,10 @@ engine::GameObject& buildParked(engine::GameObject& parent, int index) {
   return parked;
 }
 
-// A crane mission is a dog level to the scene's controller, whose walk then places a
-// parked vehicle and a dog; the crane loads the dog instead, so these only mark the places
-// and nothing stands in the way of the vehicle spawned at the start.
-DogPhase buildStandIns(engine::GameObject& walk, const Catalogue& catalogue,
-                       const Mission& chosen) {
-  DogPhase refs;
-  for (std::size_t i = 0; i < catalogue.vehicles.size(); ++i) {
-    engine::GameObject& parked = addChild(walk, "Parked" + std::to_string(i));
-    parked.setActive(false);
-    refs.parked.emplace_back(&parked);
-  }
-  refs.dogs.resize(Missions::kDogs);
-  engine::GameObject& dog = addChild(walk, "Dog");
-  dog.setActive(false);
-  refs.dogs[static_cast<std::size_t>(chosen.dog)] = &dog;
-  return refs;
-}
-
 }  // namespace
 
 DogPhase buildDogPhase(engine::Scene& scene, const Catalogue& catalogue, const Mission* chosen) {
   engine::GameObject& walk = addRoot(scene, "DogWalk");
-  if (chosen && chosen->kind == MissionKind::Crane) return buildStandIns(walk, catalogue, *chosen);
   DogPhase refs;
   for (std::size_t i = 0; i < catalogue.vehicles.size(); ++i) {
     refs.parked.emplace_back(&buildParked(walk, static_cast<int>(i)));

@@ -19,9 +19,8 @@ struct DogPhase {
 
 // What a dog mission starts with, hidden until the scene's controller places it: a parked
 // copy of every vehicle with its entry volume and entry path, and, when the chosen
-// mission is a dog mission, its dog with the camera that follows it (DogWalk/Dog). When
-// the chosen mission is a crane mission, whose crane loads the dog, the parked vehicles
-// and the dog are empty stand-ins.
+// mission is a dog mission, its dog with the camera that follows it (DogWalk/Dog). A crane
+// mission has no dog walk (its crane loads the dog), so it gets no dog.
 DogPhase buildDogPhase(engine::Scene& scene, const Catalogue& catalogue, const Mission* chosen);
 
 }  // namespace game::content

@@ -1,4 +1,4 @@
-#include "content/environment/CraneHandover.h"
+#include "world/CraneHandover.h"
 
 #include "mission/HudMenuManager.h"
 #include "mission/LevelsManager.h"
@@ -6,7 +6,7 @@
 #include "mission/VehicleSpawner.h"
 #include "state/MConstants.h"
 
-namespace game::content {
+namespace game {
 
 void CraneHandover::update() {
   if (handedOver_) return;
@@ -32,4 +32,4 @@ void CraneHandover::handOver() {
   });
 }
 
-}  // namespace game::content
+}  // namespace game
