@@ -4,7 +4,6 @@
 
 #include "allocation_count.h"
 
-
 #include "platform/core/engine.h"
 
 namespace {

@@ -76,9 +76,7 @@ class DrawnMission {
  public:
   explicit DrawnMission(int quality)
       : window_(engine::WindowOptions{.width = 1280, .height = 720}) {
-    engine::Debug::setSink([](engine::LogLevel level, const std::string& line) {
-      if (level != engine::LogLevel::Info) std::fprintf(stderr, "%s\n", line.c_str());
-    });
+    engine::Debug::setSink(engine::Debug::stderrSink(engine::LogLevel::Warning));
     int level = 0;
     content_ = raceContent(level);
     engine::instantiate(game::content::progressPrefab(content_->catalogue));

@@ -151,7 +151,7 @@ class Drive {
       return true;
     }
     // Not loaded yet: the adapter shows the promotion instead, as it does in the game.
-    return closePromotion(n, "an interstitial or its stand-in");
+    return closePromotion(n, "the promotion shown in the interstitial's place");
   }
   // A knock too many ends free driving too; the revive is taken with its video, as a
   // player with one on offer would.
@@ -235,9 +235,7 @@ class Drive {
 
 int main() {
   engine::testkit::World world;
-  engine::Debug::setSink([](engine::LogLevel level, const std::string& line) {
-    if (level != engine::LogLevel::Info) std::printf("%s\n", line.c_str());
-  });
+  engine::Debug::setSink(engine::Debug::stderrSink(engine::LogLevel::Warning));
   std::ofstream(world.dataDir() / "settings.json") << R"({"connectivityProbe": "none:"})";
   auto content =
       std::make_shared<const game::content::GameContent>(game::content::GameContent::embedded());

@@ -26,9 +26,7 @@ using bench::environmentScene;
 
 void BM_LoadMenuScene(benchmark::State& state) {
   engine::testkit::World world;
-  engine::Debug::setSink([](engine::LogLevel level, const std::string& line) {
-    if (level != engine::LogLevel::Info) std::fprintf(stderr, "%s\n", line.c_str());
-  });
+  engine::Debug::setSink(engine::Debug::stderrSink(engine::LogLevel::Warning));
   // Only web links are fetched: this probe fails at once, and the menus need no network.
   std::ofstream(world.dataDir() / "settings.json") << R"({"connectivityProbe": "none:"})";
   const auto content =

@@ -66,9 +66,7 @@ class MissionScene {
       : content_(std::make_shared<const game::content::GameContent>(
             game::content::GameContent::embedded())) {
     // Only warnings are kept: the world's own record of every line would read as growth.
-    engine::Debug::setSink([](engine::LogLevel level, const std::string& line) {
-      if (level != engine::LogLevel::Info) std::fprintf(stderr, "%s\n", line.c_str());
-    });
+    engine::Debug::setSink(engine::Debug::stderrSink(engine::LogLevel::Warning));
     engine::instantiate(game::content::progressPrefab(content_->catalogue));
     game::content::registerEnvironmentScenes(content_);
     engine::SceneManager::registerScene(MConstants::MenuScene, 0, [](engine::Scene&) {});

@@ -109,9 +109,7 @@ class Round {
 int main() {
   engine::testkit::World world;
   // Only warnings are printed; the world's own record of every line would read as growth.
-  engine::Debug::setSink([](engine::LogLevel level, const std::string& line) {
-    if (level != engine::LogLevel::Info) std::printf("%s\n", line.c_str());
-  });
+  engine::Debug::setSink(engine::Debug::stderrSink(engine::LogLevel::Warning));
   auto content =
       std::make_shared<const game::content::GameContent>(game::content::GameContent::embedded());
   engine::instantiate(game::content::progressPrefab(content->catalogue));

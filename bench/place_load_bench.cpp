@@ -29,9 +29,7 @@ class Loader {
   Loader()
       : content_(std::make_shared<const game::content::GameContent>(
             game::content::GameContent::embedded())) {
-    engine::Debug::setSink([](engine::LogLevel level, const std::string& line) {
-      if (level != engine::LogLevel::Info) std::fprintf(stderr, "%s\n", line.c_str());
-    });
+    engine::Debug::setSink(engine::Debug::stderrSink(engine::LogLevel::Warning));
     engine::instantiate(game::content::progressPrefab(content_->catalogue));
     game::content::registerEnvironmentScenes(content_);
     engine::SceneManager::registerScene(MConstants::MenuScene, 0, [](engine::Scene&) {});
@@ -59,6 +57,17 @@ class Loader {
   std::shared_ptr<const game::content::GameContent> content_;
 };
 
+// One load per environment (levels 1 to 3), in milliseconds: five runs of 15 loads each.
+void eachEnvironmentLoad(benchmark::internal::Benchmark* load) {
+  load->Arg(1)
+      ->Arg(2)
+      ->Arg(3)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(15)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
+}
+
 void BM_LoadEnvironmentWithCachedNavigation(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   Loader loader;
@@ -72,14 +81,7 @@ void BM_LoadEnvironmentWithCachedNavigation(benchmark::State& state) {
   }
   if (loader.bakes() != baked) state.SkipWithError("a load baked instead of reading the cache");
 }
-BENCHMARK(BM_LoadEnvironmentWithCachedNavigation)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(15)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadEnvironmentWithCachedNavigation)->Apply(eachEnvironmentLoad);
 
 // The land alone (no HUD, vehicles or levels): its share of the load above.
 void BM_LoadTheLandAlone(benchmark::State& state) {
@@ -107,14 +109,7 @@ void BM_LoadTheLandAlone(benchmark::State& state) {
   }
   if (engine::NavMesh::get().bakeCount() != baked) state.SkipWithError("a load baked");
 }
-BENCHMARK(BM_LoadTheLandAlone)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(15)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadTheLandAlone)->Apply(eachEnvironmentLoad);
 
 // Working out the layout from the data, before anything is built.
 void BM_LayOut(benchmark::State& state) {

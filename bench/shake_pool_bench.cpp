@@ -4,7 +4,6 @@
 
 #include "allocation_count.h"
 
-
 #include "camera/Clock.h"
 #include "camera/IPool.h"
 #include "camera/MyCameraScript.h"

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "../sim/engine_log.h"
 #include "../sim/mission_start.h"
 #include "../sim/script.h"
 #include "content/DataError.h"
@@ -26,6 +25,7 @@
 #include "desktop_game.h"
 #include "headless.h"
 #include "loaded_libraries.h"
+#include "platform/core/debug.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/device/application.h"
@@ -146,7 +146,9 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : 2;
   }
-  sim::showEngineLog(verbose);
+  // Information lines only when asked for: some components write one every physics step.
+  engine::Debug::setSink(
+      engine::Debug::stderrSink(verbose ? engine::LogLevel::Info : engine::LogLevel::Warning));
   if (!options.headless && !app.remaining().empty()) {
     return usage("not an option of the window: " + app.remaining().front());
   }

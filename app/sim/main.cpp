@@ -27,8 +27,8 @@
 #include "content/ProgressPrefab.h"
 #include "content/environment/EnvironmentScenes.h"
 #include "content/menu/MenuScene.h"
-#include "engine_log.h"
 #include "mission_start.h"
+#include "platform/core/debug.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/device/application.h"
@@ -245,7 +245,9 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? 0 : 2;
   }
-  sim::showEngineLog(verbose);
+  // Information lines only when asked for: some components write one every physics step.
+  engine::Debug::setSink(
+      engine::Debug::stderrSink(verbose ? engine::LogLevel::Info : engine::LogLevel::Warning));
   options.framesGiven = frames->count() > 0;
   std::shared_ptr<const game::content::GameContent> content;
   std::vector<sim::Command> script;

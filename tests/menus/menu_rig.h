@@ -2,7 +2,7 @@
 // A small menu scene as these tests need it, built the way a scene builder would: the
 // four menus and sixteen pop-ups in their order, the main menu's counters and links,
 // the mode choice, three environment buttons, a level list, the grant pop-ups, the store
-// and the rating prompt; the environment scenes as empty stand-ins.
+// and the rating prompt; the environment scenes registered as empty scenes.
 #include <array>
 #include <fstream>
 #include <functional>

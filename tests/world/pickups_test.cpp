@@ -37,7 +37,7 @@ namespace {
 
 constexpr glm::vec3 kAway{-150, 0.5f, -150};
 
-// A stand-in for whatever drives into a volume: a kinematic body whose root collider
+// Something that drives into a volume: a kinematic body whose root collider
 // and child body collider carry the given tags, far away until moved in.
 struct Visitor {
   Visitor(World& world, const char* name, const char* rootTag, const char* bodyTag = nullptr) {

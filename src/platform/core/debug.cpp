@@ -27,6 +27,10 @@ const char* prefix(LogLevel level) {
   }
   return "";
 }
+
+void writeToStderr(LogLevel level, const std::string& line) {
+  std::fprintf(stderr, "%s%s\n", prefix(level), line.c_str());
+}
 }  // namespace
 
 void write(LogLevel level, std::string_view message) {
@@ -40,13 +44,15 @@ void write(LogLevel level, std::string_view message) {
   }
 }
 
-void writeToStderr(LogLevel level, const std::string& line) {
-  std::fprintf(stderr, "%s%s\n", prefix(level), line.c_str());
-}
-
 void log(std::string_view message) { write(LogLevel::Info, message); }
 void logWarning(std::string_view message) { write(LogLevel::Warning, message); }
 void logError(std::string_view message) { write(LogLevel::Error, message); }
+
+Sink stderrSink(LogLevel least) {
+  return [least](LogLevel level, const std::string& line) {
+    if (level >= least) writeToStderr(level, line);
+  };
+}
 
 Sink setSink(Sink sink) {
   LogState& log = state();

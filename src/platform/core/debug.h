@@ -17,9 +17,9 @@ void logError(std::string_view message);
 void write(LogLevel level, std::string_view message);
 // Returns the previous sink; an empty sink means stderr.
 Sink setSink(Sink sink);
-// What the log does without a sink: the line on stderr, a warning or error marked so. For
-// a sink that passes some lines on.
-void writeToStderr(LogLevel level, const std::string& line);
+// For a program's own log: lines of `least` and above on stderr, marked as without a sink,
+// the others dropped.
+Sink stderrSink(LogLevel least);
 }  // namespace Debug
 
 }  // namespace engine
