@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/media/audio_listener.h"
@@ -35,18 +36,18 @@ const AudioCues::Rule* AudioCues::ruleFor(const GameObject& object) {
 void AudioCues::gather(std::vector<SourceState>& sources, std::vector<OneShotStart>& shots) {
   const float master = AudioListener::volume();
   sources.push_back({.key = kKey, .left = master, .right = master});
-  std::unordered_map<std::uint64_t, bool> nowOn;
+  nowOn_.clear();
   Engine::require().forEachLoadedObject([&](GameObject& object) {
     const Rule* rule = ruleFor(object);
     if (!rule) return;
     // A coin switches only itself off; its level being hidden is no pick-up.
     const bool on = rule->onActivation ? object.activeInHierarchy() : object.activeSelf();
-    nowOn[object.serial()] = on;
+    nowOn_[object.serial()] = on;
     const auto before = wasOn_.find(object.serial());
     if (before == wasOn_.end() || before->second == on) return;  // first seen, or unchanged
     if (on == rule->onActivation) shots.push_back({kKey, &bank_.find(rule->clip), 1.0f});
   });
-  wasOn_ = std::move(nowOn);
+  std::swap(wasOn_, nowOn_);
   for (const std::string& clip : pending_) shots.push_back({kKey, &bank_.find(clip), 1.0f});
   pending_.clear();
 }

@@ -39,6 +39,7 @@ class AudioCues {
 
   AudioBank& bank_;
   std::unordered_map<std::uint64_t, bool> wasOn_;  // by object serial
+  std::unordered_map<std::uint64_t, bool> nowOn_;  // this gather's, kept warm
   std::vector<std::string> pending_;
 };
 

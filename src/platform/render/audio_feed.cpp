@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/media/audio_source.h"
@@ -89,15 +90,15 @@ void AudioFeed::gather() {
   }
   sources_.clear();
   shots_.clear();
-  std::unordered_map<std::uint64_t, std::uint64_t> heard;
+  heardNow_.clear();
   for (AudioSource* source : findObjectsOfType<AudioSource>()) {
     if (!source->enabled()) continue;  // a disabled source is silent, one-shots and all
     const std::uint64_t key = source->serial();
     sources_.push_back(stateOf(*source, listener));
     collectShots(*source, key);
-    heard[key] = source->oneShotCount();
+    heardNow_[key] = source->oneShotCount();
   }
-  shotsHeard_ = std::move(heard);
+  std::swap(shotsHeard_, heardNow_);
   cues_.gather(sources_, shots_);
   lastTime_ = Time::time();
 }

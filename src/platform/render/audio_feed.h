@@ -44,6 +44,7 @@ class AudioFeed {
   std::vector<SourceState> sources_;
   std::vector<OneShotStart> shots_;
   std::unordered_map<std::uint64_t, std::uint64_t> shotsHeard_;  // by source key
+  std::unordered_map<std::uint64_t, std::uint64_t> heardNow_;    // this gather's, kept warm
   double lastTime_ = 0;  // game time of the last gather: newer one-shots are new
 };
 
