@@ -142,7 +142,7 @@ bool interstitialSoak(engine::testkit::World& world, Rig rig) {
 
 int main() {
   engine::testkit::World world;
-  engine::Debug::setSink(engine::Debug::stderrSink(engine::LogLevel::Warning));
+  engine::Debug::setSink({}, engine::LogLevel::Warning);
   Rig rig = startAds(world);
   // A first round lets the allocator and the queues reach their working size.
   int grants = 0;

@@ -18,8 +18,7 @@
 #include <vector>
 
 #include "content/GameContent.h"
-#include "content/ProgressPrefab.h"
-#include "content/environment/EnvironmentScenes.h"
+#include "environment_boot.h"
 #include "platform/core/engine.h"
 #include "platform/media/quality_settings.h"
 #include "platform/packages/vehicle/driving_button.h"
@@ -76,12 +75,9 @@ class DrawnMission {
  public:
   explicit DrawnMission(int quality)
       : window_(engine::WindowOptions{.width = 1280, .height = 720}) {
-    engine::Debug::setSink(engine::Debug::stderrSink(engine::LogLevel::Warning));
     int level = 0;
     content_ = raceContent(level);
-    engine::instantiate(game::content::progressPrefab(content_->catalogue));
-    game::content::registerEnvironmentScenes(content_);
-    engine::SceneManager::registerScene(MConstants::MenuScene, 0, [](engine::Scene&) {});
+    bench::bootEnvironments(content_);
     MConstants::CurrentGameMode = game::GAME_MODES::LEVEL;
     MConstants::CurrentLevelNumber = level;
     auto& record = game::PlayerDataController::Instance->playerData;

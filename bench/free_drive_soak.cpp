@@ -21,8 +21,7 @@
 #include "content/AdsPrefab.h"
 #include "content/CrossPromotionPrefab.h"
 #include "content/GameContent.h"
-#include "content/ProgressPrefab.h"
-#include "content/environment/EnvironmentScenes.h"
+#include "environment_boot.h"
 #include "mission/HudMenuManager.h"
 #include "mission/VehicleSpawner.h"
 #include "monetization/AdsManager.h"
@@ -235,13 +234,10 @@ class Drive {
 
 int main() {
   engine::testkit::World world;
-  engine::Debug::setSink(engine::Debug::stderrSink(engine::LogLevel::Warning));
   std::ofstream(world.dataDir() / "settings.json") << R"({"connectivityProbe": "none:"})";
   auto content =
       std::make_shared<const game::content::GameContent>(game::content::GameContent::embedded());
-  engine::instantiate(game::content::progressPrefab(content->catalogue));
-  game::content::registerEnvironmentScenes(content);
-  engine::SceneManager::registerScene(MConstants::MenuScene, 0, [](engine::Scene&) {});
+  bench::bootEnvironments(content);
   startAds(world);
   MConstants::CurrentGameMode = game::GAME_MODES::FREE;
   engine::SceneManager::loadScene(MConstants::Env_1);

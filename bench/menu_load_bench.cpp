@@ -26,7 +26,7 @@ using bench::environmentScene;
 
 void BM_LoadMenuScene(benchmark::State& state) {
   engine::testkit::World world;
-  engine::Debug::setSink(engine::Debug::stderrSink(engine::LogLevel::Warning));
+  engine::Debug::setSink({}, engine::LogLevel::Warning);
   // Only web links are fetched: this probe fails at once, and the menus need no network.
   std::ofstream(world.dataDir() / "settings.json") << R"({"connectivityProbe": "none:"})";
   const auto content =

@@ -65,7 +65,7 @@ int rounds(int argc, char** argv) {
 int main(int argc, char** argv) {
   const int total = rounds(argc, argv);
   engine::testkit::World world;
-  engine::Debug::setSink(engine::Debug::stderrSink(engine::LogLevel::Warning));
+  engine::Debug::setSink({}, engine::LogLevel::Warning);
   // Only web links are fetched: this probe fails at once, and the soak needs no network.
   std::ofstream(world.dataDir() / "settings.json") << R"({"connectivityProbe": "none:"})";
   const auto content =

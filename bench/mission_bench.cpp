@@ -12,8 +12,7 @@
 #include <string>
 
 #include "content/GameContent.h"
-#include "content/ProgressPrefab.h"
-#include "content/environment/EnvironmentScenes.h"
+#include "environment_boot.h"
 #include "mission/CheckPoint.h"
 #include "mission/CheckPointController.h"
 #include "mission/CheckPointFreeMood.h"
@@ -66,10 +65,7 @@ class MissionScene {
       : content_(std::make_shared<const game::content::GameContent>(
             game::content::GameContent::embedded())) {
     // Only warnings are kept: the world's own record of every line would read as growth.
-    engine::Debug::setSink(engine::Debug::stderrSink(engine::LogLevel::Warning));
-    engine::instantiate(game::content::progressPrefab(content_->catalogue));
-    game::content::registerEnvironmentScenes(content_);
-    engine::SceneManager::registerScene(MConstants::MenuScene, 0, [](engine::Scene&) {});
+    bench::bootEnvironments(content_);
     MConstants::CurrentGameMode = game::GAME_MODES::LEVEL;
     MConstants::CurrentLevelNumber = level;
     record().LastUnlockedLevel = level;

@@ -9,8 +9,7 @@
 #include <string>
 
 #include "content/GameContent.h"
-#include "content/ProgressPrefab.h"
-#include "content/environment/EnvironmentScenes.h"
+#include "environment_boot.h"
 #include "mission/HudMenuManager.h"
 #include "platform/core/engine.h"
 #include "platform/testkit/world.h"
@@ -109,12 +108,8 @@ class Round {
 int main() {
   engine::testkit::World world;
   // Only warnings are printed; the world's own record of every line would read as growth.
-  engine::Debug::setSink(engine::Debug::stderrSink(engine::LogLevel::Warning));
-  auto content =
-      std::make_shared<const game::content::GameContent>(game::content::GameContent::embedded());
-  engine::instantiate(game::content::progressPrefab(content->catalogue));
-  game::content::registerEnvironmentScenes(content);
-  engine::SceneManager::registerScene(MConstants::MenuScene, 0, [](engine::Scene&) {});
+  bench::bootEnvironments(
+      std::make_shared<const game::content::GameContent>(game::content::GameContent::embedded()));
 
   Round round(world);
   round.load();

@@ -10,10 +10,9 @@
 #include <string>
 
 #include "content/GameContent.h"
-#include "content/ProgressPrefab.h"
-#include "content/environment/EnvironmentScenes.h"
 #include "content/environment/GroundArea.h"
 #include "content/places/PlaceLayout.h"
+#include "environment_boot.h"
 #include "platform/core/engine.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/testkit/world.h"
@@ -29,10 +28,7 @@ class Loader {
   Loader()
       : content_(std::make_shared<const game::content::GameContent>(
             game::content::GameContent::embedded())) {
-    engine::Debug::setSink(engine::Debug::stderrSink(engine::LogLevel::Warning));
-    engine::instantiate(game::content::progressPrefab(content_->catalogue));
-    game::content::registerEnvironmentScenes(content_);
-    engine::SceneManager::registerScene(MConstants::MenuScene, 0, [](engine::Scene&) {});
+    bench::bootEnvironments(content_);
     MConstants::CurrentGameMode = game::GAME_MODES::LEVEL;
   }
 

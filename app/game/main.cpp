@@ -147,8 +147,7 @@ int main(int argc, char** argv) {
     return app.exit(error) == 0 ? 0 : 2;
   }
   // Information lines only when asked for: some components write one every physics step.
-  engine::Debug::setSink(
-      engine::Debug::stderrSink(verbose ? engine::LogLevel::Info : engine::LogLevel::Warning));
+  engine::Debug::setSink({}, verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   if (!options.headless && !app.remaining().empty()) {
     return usage("not an option of the window: " + app.remaining().front());
   }

@@ -246,8 +246,7 @@ int main(int argc, char** argv) {
     return app.exit(error) == 0 ? 0 : 2;
   }
   // Information lines only when asked for: some components write one every physics step.
-  engine::Debug::setSink(
-      engine::Debug::stderrSink(verbose ? engine::LogLevel::Info : engine::LogLevel::Warning));
+  engine::Debug::setSink({}, verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   options.framesGiven = frames->count() > 0;
   std::shared_ptr<const game::content::GameContent> content;
   std::vector<sim::Command> script;

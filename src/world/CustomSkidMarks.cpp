@@ -33,7 +33,8 @@ void CustomSkidMarks::fixedUpdate() {
   wheelSlipAmountSideways = 1.0f;
   wheelSlipAmountForward = 1.0f;
   glm::vec3 position = hit.point + 2.0f * glm::vec3(1.0f) * engine::Time::deltaTime();
-  engine::Debug::log(pointText(position));
+  // Every wheel, every step: the line is only made for a log that takes it.
+  if (engine::Debug::wants(engine::LogLevel::Info)) engine::Debug::log(pointText(position));
   float intensity = wheelSlipAmountForward / 2.5f + wheelSlipAmountSideways * 0.5f;
   lastSkidmark = skidmarks->add(position, hit.normal, intensity, lastSkidmark);
 }

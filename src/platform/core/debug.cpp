@@ -1,5 +1,6 @@
 #include "platform/core/debug.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -9,6 +10,7 @@ namespace {
 struct LogState {
   std::mutex mutex;
   Sink sink;
+  std::atomic<LogLevel> least{LogLevel::Info};
 };
 
 LogState& state() {
@@ -35,6 +37,7 @@ void writeToStderr(LogLevel level, const std::string& line) {
 
 void write(LogLevel level, std::string_view message) {
   LogState& log = state();
+  if (level < log.least) return;
   std::lock_guard lock(log.mutex);
   std::string line(message);
   if (log.sink) {
@@ -48,16 +51,13 @@ void log(std::string_view message) { write(LogLevel::Info, message); }
 void logWarning(std::string_view message) { write(LogLevel::Warning, message); }
 void logError(std::string_view message) { write(LogLevel::Error, message); }
 
-Sink stderrSink(LogLevel least) {
-  return [least](LogLevel level, const std::string& line) {
-    if (level >= least) writeToStderr(level, line);
-  };
-}
+bool wants(LogLevel level) { return level >= state().least; }
 
-Sink setSink(Sink sink) {
+Sink setSink(Sink sink, LogLevel least) {
   LogState& log = state();
   std::lock_guard lock(log.mutex);
   std::swap(log.sink, sink);
+  log.least = least;
   return sink;
 }
 

@@ -15,11 +15,11 @@ void log(std::string_view message);
 void logWarning(std::string_view message);
 void logError(std::string_view message);
 void write(LogLevel level, std::string_view message);
-// Returns the previous sink; an empty sink means stderr.
-Sink setSink(Sink sink);
-// For a program's own log: lines of `least` and above on stderr, marked as without a sink,
-// the others dropped.
-Sink stderrSink(LogLevel least);
+// Returns the previous sink; an empty sink means stderr. Lines below `least` are dropped
+// before anything is made of them (a program that wants only warnings and errors).
+Sink setSink(Sink sink, LogLevel least = LogLevel::Info);
+// Whether a line at this level goes anywhere: for a caller that builds one every step.
+bool wants(LogLevel level);
 }  // namespace Debug
 
 }  // namespace engine
